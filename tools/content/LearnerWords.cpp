@@ -147,6 +147,26 @@ std::string ShiftWords(const questions::QuestionTable& table, const TableAction&
     return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
 }
 
+// Which dialog a button pressed in a dialog opened over another belongs to, where one beneath
+// shows a button of the same caption ("“加密类型”对话框中的"): both stand in sight, and the
+// learner presses the top one's. Empty for any other place.
+std::string InWhichDialog(const questions::QuestionTable& table, const TableAction& action,
+                          const PlaceName& place) {
+    const FrameScene scene = DialogSceneOf(table, action.frame);
+    const auto button = [&place](const std::vector<DialogControl>& controls) {
+        return std::any_of(controls.begin(), controls.end(), [&place](const DialogControl& c) {
+            return c.look == ControlLook::Button && c.label == place.label;
+        });
+    };
+    if (scene.dialog_title.empty() || !button(scene.controls)) {
+        return {};
+    }
+    const bool beneath =
+        std::any_of(scene.under.begin(), scene.under.end(),
+                    [&button](const FrameScene::Under& u) { return button(u.controls); });
+    return beneath ? "“" + scene.dialog_title + "”对话框中的" : std::string();
+}
+
 // How a requirement names the place a row acts on; a button that sets the dialog back to its
 // defaults says so, as what was entered before it is gone, and a colour button names the colour
 // a press applies, the one its bar shows.
@@ -161,7 +181,7 @@ std::string PlaceWords(const questions::QuestionTable& table, const TableAction&
     if (place.label == "填充颜色") {
         return place.words + "（填充" + kPickedColour + "）";
     }
-    return place.words;
+    return InWhichDialog(table, action, place) + place.words;
 }
 
 // What the red box of a hint marks outside a dialog, by what the frame draws there: a button by
@@ -759,6 +779,15 @@ std::string RequirementText(const questions::QuestionTable& table) {
             std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
                 std::string words = PlaceWords(table, *way[i + k]);
+                // A button named with its dialog before ("“字体”对话框中的“确定”") leaves the
+                // next press of that caption named with its own, not read as the same one again.
+                const bool named_before = std::any_of(
+                    pressed.begin(), pressed.end(),
+                    [&words](const auto& p) { return p.first.ends_with("对话框中的" + words); });
+                const std::string title = DialogSceneOf(table, way[i + k]->frame).dialog_title;
+                if (named_before && !title.empty()) {
+                    words = "“" + title + "”对话框中的" + words;
+                }
                 // A press that closes the dialog beneath too says so, as its hint does.
                 if (const auto beneath = DialogClosedAlong(table, *way[i + k])) {
                     words += "（“" + *beneath + "”对话框随之关闭）";

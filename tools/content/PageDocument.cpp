@@ -5920,12 +5920,10 @@ State Walk(const questions::QuestionTable& table, int frame,
                                  PlaceOf(table, *row).label == "应用";
         // The find dialog's 查找下一处 selects the words found at once, the dialog staying open.
         const bool finds_now = state.pending == "查找" && FindsNext(table, *row);
-        // The comment typed in the 批注 box shows at its place in the text as it is typed, the
-        // dialog still open (1082's last frame).
-        const bool comments_now =
-            state.pending == "批注" && row->kind == ActionKind::EditChange && !state.typed.empty();
-        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now ||
-                                       applies_now || finds_now || comments_now)) {
+        // (The comment typed in the 批注 box goes in at its 确定: while the dialog stands open,
+        // 1082's last frame, the page shows only the caret at its place.)
+        if (!state.pending.empty() &&
+            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now || finds_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {

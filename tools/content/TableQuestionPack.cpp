@@ -451,7 +451,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     const int count = FrameCount(table);
     plat::gfx::Bitmap bitmap(kWidth, kHeight, kWindowFace);
     plat::gfx::Canvas canvas(bitmap);
-    WriterPicture::Window(canvas, n >= count);
+    // The status bar says 操作完成 once the steps' work is done; a last frame that leaves a dialog
+    // open (1019's 文件加密, 1082's 批注) has not done it yet, and keeps the page count.
+    WriterPicture::Window(canvas, n >= count && (table.empty_template || !DialogTitleOf(table, n)));
     if (table.empty_template) {
         auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
         return jpeg ? *jpeg : std::string();

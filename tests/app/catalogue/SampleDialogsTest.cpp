@@ -1901,6 +1901,30 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
         EXPECT_EQ(requirement.find("对话框随之关闭") != std::string::npos, a.closed != nullptr)
             << a.question << ": " << requirement;
     }
+    // A button pressed in a dialog over another that shows one of the same caption is named with
+    // its dialog, in the hint and the requirement alike; one alone in sight is not.
+    const struct {
+        int question;
+        int frame;
+        const char* dialog;  // nullptr: named by its caption alone
+    } named[] = {{1019, 3, "加密类型"},
+                 {1085, 5, "设置超链接屏幕提示"},
+                 {1017, 5, "确认密码"},
+                 {1018, 4, nullptr}};
+    for (const auto& a : named) {
+        const questions::QuestionTable& table = *tables.Find(a.question);
+        const questions::TableAction* row = method_one(table, a.frame);
+        ASSERT_NE(row, nullptr) << a.question;
+        const std::string hint = content::HintWords(table, *row);
+        if (a.dialog == nullptr) {
+            EXPECT_EQ(hint.find("对话框中的"), std::string::npos) << a.question << ": " << hint;
+            continue;
+        }
+        const std::string words = "“" + std::string(a.dialog) + "”对话框中的“确定”";
+        EXPECT_NE(hint.find(words), std::string::npos) << a.question << ": " << hint;
+        const std::string requirement = content::RequirementText(table);
+        EXPECT_NE(requirement.find(words), std::string::npos) << a.question << ": " << requirement;
+    }
     // The dialog under stays open after the 确定 of the one opened over it, on the last frame
     // too; a press the page answers with a dialog open is on its closing button.
     const struct {

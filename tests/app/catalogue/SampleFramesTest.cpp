@@ -3009,6 +3009,41 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     }
 }
 
+// A way that ends with a dialog still open has not finished its work: the last frame's status
+// bar keeps the page count, as the bare window's does, and the page shows nothing the dialog's
+// 确定 would put there (1082's comment, typed but never confirmed). A last frame whose dialogs
+// are closed says what was done.
+TEST(SampleFrames, ADialogLeftOpenLeavesTheWorkUnfinished) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const Picture bare = BareWindow();
+    const plat::Rect status{0, 576, 400, 598};
+    const struct {
+        int question;
+        bool left_open;
+    } cases[] = {{1019, true}, {1082, true}, {1020, true}, {1018, false}, {1021, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("question " + std::to_string(c.question));
+        const questions::QuestionTable& table = *tables.Find(c.question);
+        const int last = content::TableQuestionPack::MethodOneWay(table).back();
+        EXPECT_EQ(content::DialogTitleOf(table, last).has_value(), c.left_open);
+        const std::vector<Picture> frames = FramesOf(sample, c.question);
+        ASSERT_GE(static_cast<int>(frames.size()), last);
+        if (c.left_open) {
+            EXPECT_LT(Unlike(frames[last - 1], bare, status), 0.005) << "the status bar says more";
+        } else {
+            EXPECT_GT(Unlike(frames[last - 1], bare, status), 0.005)
+                << "the status bar says nothing";
+        }
+    }
+    const questions::QuestionTable& comment = *tables.Find(1082);
+    const content::FrameScene scene =
+        content::SceneOf(comment, content::TableQuestionPack::MethodOneWay(comment).back());
+    EXPECT_TRUE(scene.notes.empty()) << "the comment shows before its 确定";
+    EXPECT_TRUE(scene.caret.has_value()) << "the caret marks where the comment goes";
+}
+
 // What the steps in a dialog set shows on the page once it closes: the last frame's page is
 // unlike the page of the frame before the dialog opened.
 TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {

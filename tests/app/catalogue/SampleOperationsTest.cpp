@@ -600,7 +600,8 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         const char* words;
     } cases[] = {
         {1098, 3, 1, "单击<b>红框</b>处的“修改”按钮"},
-        {1017, 5, 1, "单击<b>红框</b>处的“确定”"},
+        // The 确认密码 dialog stands over 文件加密, whose own 确定 is in sight.
+        {1017, 5, 1, "单击<b>红框</b>处的“确认密码”对话框中的“确定”"},
         {1145, 2, 1, "单击<b>红框</b>内的任意位置"},
         {1001, 1, 1, "双击<b>红框</b>处的选定栏"},
         // The object's properties, the page setup and the squared paper on bars beside the menu.
@@ -692,7 +693,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
     } cases[] = {
         // (选择图片 pressed again chooses another picture: the requirement says why twice.)
         {1128, "两次“选择图片”按钮（第二次换选另一张图片）、“缩放”列表中的“100%”"},
-        {1092, "“标点符号”和两次“确定”。"},
+        // Two dialogs' 确定 in turn, each named with its own dialog.
+        {1092, "“标点符号”、“校对规则”对话框中的“确定”和“校对级别”对话框中的“确定”。"},
         {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},
         {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
