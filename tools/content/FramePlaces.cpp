@@ -1798,19 +1798,12 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     const auto reached = std::find(way.begin(), way.end(), frame);
     // A style picked in the formatting bar's box leaves the bar standing, the box reading it.
-    // The bar a frame before made its boxes on stays too: the learner showed it, and the
-    // program keeps it docked (1113, 1115).
+    // The bar a question makes its boxes on stands docked on all its frames: the program shows
+    // it from the start, and it does not come up mid-question (1097, 1113, 1115).
+    if (scene.format_bar.empty()) {
+        scene.format_bar = FormatBarBoxes(table);
+    }
     if (reached != way.end()) {
-        for (auto f = way.begin(); f != reached && scene.format_bar.empty(); ++f) {
-            if (const questions::FrameSetup* setup = table.SetupOf(*f)) {
-                for (const questions::ControlSetup& c : setup->controls) {
-                    if (OnFormatBar(c)) {
-                        scene.format_bar.push_back(
-                            {c.rect.left, c.rect.top, c.rect.right, c.rect.top + 20});
-                    }
-                }
-            }
-        }
         for (auto f = way.begin(); f != reached; ++f) {
             if (const TableAction* row = MethodOne(table, *f)) {
                 if (std::optional<std::string> style = StyleBoxChoice(table, *row)) {
@@ -2335,16 +2328,29 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
                       ref, items);
 }
 
+std::vector<plat::Rect> FormatBarBoxes(const questions::QuestionTable& table) {
+    return Remembered<std::vector<plat::Rect>>(table, "format bar", 0, [&table] {
+        std::vector<plat::Rect> boxes;
+        for (const int f : TableQuestionPack::MethodOneWay(table)) {
+            if (const questions::FrameSetup* setup = table.SetupOf(f)) {
+                for (const questions::ControlSetup& c : setup->controls) {
+                    if (OnFormatBar(c)) {
+                        boxes.push_back({c.rect.left, c.rect.top, c.rect.right, c.rect.top + 20});
+                    }
+                }
+            }
+            if (!boxes.empty()) {
+                break;
+            }
+        }
+        return boxes;
+    });
+}
+
 bool FormatBarDocks(const questions::QuestionTable& table, int frame) {
-    // (A frame that makes a box on the bar shows it, and the frames after keep it, a style
-    // picked there too: it stands to the last frame from the first that makes a box on it.)
-    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-    const auto at = std::find(way.begin(), way.end(), frame);
-    return at != way.end() && std::any_of(way.begin(), std::next(at), [&table](int f) {
-               const questions::FrameSetup* setup = table.SetupOf(f);
-               return setup != nullptr &&
-                      std::any_of(setup->controls.begin(), setup->controls.end(), OnFormatBar);
-           });
+    // (The bar stands on every frame of a question that makes a box on it, from the first: the
+    // page stands below it throughout and never jumps.)
+    return frame >= 1 && frame <= table.frame_count && !FormatBarBoxes(table).empty();
 }
 
 namespace {

@@ -322,9 +322,13 @@ std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
 std::optional<std::string> SizeBoxChoice(const questions::QuestionTable& table,
                                          const questions::TableAction& row);
 
+// The boxes the first frame of method 1's way that makes any on the formatting bar makes there;
+// empty where no frame does.
+std::vector<plat::Rect> FormatBarBoxes(const questions::QuestionTable& table);
+
 // Whether the formatting bar stands docked below the toolbar on frame `frame`, the ruler and page
-// moved down its height: from the first frame of method 1's way that makes a box on it to the
-// last, as the bar the learner showed stays (1113's font box, 1115's size box).
+// moved down its height: on every frame of a question whose frames make a box on it, as the
+// program shows it from the start (1097's 正文, 1113's font box, 1115's size box).
 bool FormatBarDocks(const questions::QuestionTable& table, int frame);
 
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-

@@ -361,9 +361,10 @@ TEST(SampleDialogs, AWizardShowsEachStepOnItsOwnPage) {
 }
 
 // A frame that makes a box on the formatting bar (the font question's first frame) shows the
-// document as it is, without a dialog; the password question's dialog shows the password typed
-// on its second frame on the third and, under the dialog that asks for it again, on the fourth,
-// as stars; a dialog is titled as the text names the command that opens it.
+// document as it is, without a dialog, the bar standing from the question's first frame; the
+// password question's dialog shows the password typed on its second frame on the third and, under
+// the dialog that asks for it again, on the fourth, as stars; a dialog is titled as the text names
+// the command that opens it.
 TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const FrameScene font = content::SceneOf(*tables.Find(1113), 1);
@@ -371,6 +372,14 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     EXPECT_TRUE(font.controls.empty());
     ASSERT_EQ(font.format_bar.size(), 1u);
     EXPECT_EQ(font.format_bar.front(), (plat::Rect{91, 79, 206, 99}));
+    // The bar a later frame makes its box on stands docked from the question's first frame, the
+    // page below it throughout (1097's 正文 box on its twelfth frame).
+    const questions::QuestionTable& style = *tables.Find(1097);
+    for (int f = 1; f <= style.frame_count; ++f) {
+        EXPECT_TRUE(content::FormatBarDocks(style, f)) << "frame " << f;
+        EXPECT_FALSE(content::SceneOf(style, f).format_bar.empty()) << "frame " << f;
+    }
+    EXPECT_FALSE(content::FormatBarDocks(*tables.Find(1017), 1));
     // On the fourth the password's 确定 has opened the dialog that asks for it again, over the
     // first.
     const FrameScene typed = content::SceneOf(*tables.Find(1017), 3);
