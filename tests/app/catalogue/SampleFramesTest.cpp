@@ -3933,7 +3933,7 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
                 << "frames " << n << " and " << n + 1 << " show the same";
         }
         for (std::size_t n = 2; n + 2 < frames.size(); ++n) {
-            const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+            const plat::Rect field = content::TemplateWalks::ShownAt(walk, static_cast<int>(n));
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
                 << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
@@ -3956,6 +3956,10 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_GT(Unlike(frames.back(), reference, content::TemplateWalks::HeadingBox(walk)),
                       0.02)
                 << "the heading still spans both columns";
+            // The first column runs to the page's foot, its last line where the page's last
+            // line stood (1276's stopped a line short, blank below 第四周).
+            EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
+                << "the first column stops short of the page's foot";
         } else {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
