@@ -401,7 +401,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             if (hint && HandsCaretBackToText(table, action)) {
                 // The page opens typing in the graphic: the click ends it, and the words the
                 // next step drags stand selected in the text, as the learner left them.
-                words += "，结束图形中的文字输入，回到正文中已选定的文字";
+                words +=
+                    "，图形中闪动的插入点和斜线边框消失，正文中已选定的文字重新以蓝色亮显，"
+                    "可以拖动";
             }
             if (hint) {
                 words += TextBoxToolWords(table, action);

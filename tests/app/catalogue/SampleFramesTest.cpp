@@ -5070,7 +5070,8 @@ TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
 }
 
 // Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
-// end, right after its text (1266's and 1067's stood far right of it, where the place was;
+// end, right after its text (1067's stood far right of it, where the place was; 1266's line
+// goes on with 负责： to the place, so that the words land where the drop is shown;
 // 1255's, dragged along their own line, after the company's name that followed them, where
 // they had stood in the blank past the line's end). Only what the steps
 // selected shows selected: a graphic clicked before the drag keeps its handles until the
@@ -5078,7 +5079,7 @@ TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
-         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
+         {std::tuple{1266, "人力资源部", "负责："}, std::tuple{1067, "职工培训中心", "人力资源部"},
           std::tuple{1255, "人力资源部", "华兴科技公司"}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
@@ -5128,6 +5129,12 @@ TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
                                  [](const auto& t) { return t.chosen; }))
             << "1266 frame " << frame;
     }
+    // Its words land in the drop's box, past the schedule line's end, which goes on to it with
+    // the organiser's 负责： (they stood left of the box, after the week's subject).
+    const content::FrameScene dropped = content::SceneOf(typing, typing.frame_count);
+    ASSERT_EQ(dropped.selection.size(), 1u);
+    EXPECT_GE(dropped.selection.front().left, drag->target.left);
+    EXPECT_LT(dropped.selection.front().left, (drag->target.left + drag->target.right) / 2);
 }
 
 // A bar's button a step presses goes whole inside the red box round its place, its glyph in it
