@@ -242,6 +242,25 @@ std::string PictureTakenWords(const std::string& words, bool again) {
     return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
 }
 
+// What a kind picked in the object dialog's 线型 list changes where its 虚实 box names another
+// (1219's dashed ellipse made solid): the line's kind, which 虚实 then names, so that the list
+// and the box read as one setting.
+std::string LineKindWords(const questions::QuestionTable& table, const TableAction& action,
+                          const std::string& at) {
+    const std::string list = "“线型”列表中的“";
+    const std::optional<std::string> title = DialogTitleOf(table, action.frame);
+    if (!at.starts_with(list) || !at.ends_with("”") || title != "对象属性") {
+        return {};
+    }
+    const std::string kind = at.substr(list.size(), at.size() - list.size() - 3);
+    for (const auto& [label, entry] : DialogDesignOf(*title, table.id).shown) {
+        if (label == "虚实" && entry != kind) {
+            return "，线条由“" + entry + "”改为“" + kind + "”，“虚实”框随之显示“" + kind + "”";
+        }
+    }
+    return {};
+}
+
 // Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
 // the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
 bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
@@ -390,7 +409,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 const bool again = ChosenAgain(table, action, at);
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
-                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action);
+                        LineKindWords(table, action, at) + SymbolInsertedWords(table, action) +
+                        FormulaInsertedWords(table, action);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";
