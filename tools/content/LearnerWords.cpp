@@ -248,8 +248,11 @@ std::string PictureTakenWords(const std::string& words, bool again) {
 std::string LineKindWords(const questions::QuestionTable& table, const TableAction& action,
                           const std::string& at) {
     const std::string list = "“线型”列表中的“";
+    if (!at.starts_with(list) || !at.ends_with("”")) {
+        return {};
+    }
     const std::optional<std::string> title = DialogTitleOf(table, action.frame);
-    if (!at.starts_with(list) || !at.ends_with("”") || title != "对象属性") {
+    if (title != "对象属性") {
         return {};
     }
     const std::string kind = at.substr(list.size(), at.size() - list.size() - 3);
