@@ -160,7 +160,8 @@ void ColumnsPageSetup::Draw(plat::gfx::Canvas& canvas, const Settings& opening,
 plat::Rect ColumnsPageSetup::PressOf(const Settings& values, std::size_t step) {
     switch (step) {
         case 0:
-            return kCountBox;
+            // The step clicks the count's up arrow, not its text.
+            return kUpArrow;
         case 1: {
             // The option's row, a little taller: the step's place holds its whole line.
             const plat::Rect row = GridRow(GridRowOf(values.grid));
@@ -171,6 +172,10 @@ plat::Rect ColumnsPageSetup::PressOf(const Settings& values, std::size_t step) {
         default:
             return kOk;
     }
+}
+
+plat::Rect ColumnsPageSetup::ShownAt(const Settings& values, std::size_t step) {
+    return step == 0 ? kCountBox : PressOf(values, step);
 }
 
 plat::Point ColumnsPageSetup::PointOf(const Settings& values, std::size_t step) {

@@ -34,10 +34,13 @@ public:
                                                std::size_t set);
     static void Draw(plat::gfx::Canvas& canvas, const Settings& opening, const Settings& values,
                      std::size_t set);
-    // Where step `step` presses (0: the 栏数 box, whose up arrow it clicks; 1: the grid's option;
+    // Where step `step` presses (0: the 栏数 box's up arrow; 1: the grid's option;
     // 2: the entry of 应用于's list), and the point of it the demonstration clicks.
     static plat::Rect PressOf(const Settings& values, std::size_t step);
     static plat::Point PointOf(const Settings& values, std::size_t step);
+    // Where the value step `step` sets shows: where it presses, but for the count its up arrow
+    // steps, shown in the 栏数 box.
+    static plat::Rect ShownAt(const Settings& values, std::size_t step);
     // The step's hint, saying what its click does.
     static std::string Hint(const Settings& opening, const Settings& values, std::size_t step);
 };

@@ -297,6 +297,28 @@ std::string DropCapFontWords(const questions::QuestionTable& table, const TableA
     return {};
 }
 
+// What a kind picked in the object dialog's 线型 list changes where its 虚实 box names another
+// (1219's dashed ellipse made solid): the line's kind, which 虚实 then names, so that the list
+// and the box read as one setting.
+std::string LineKindWords(const questions::QuestionTable& table, const TableAction& action,
+                          const std::string& at) {
+    const std::string list = "“线型”列表中的“";
+    if (!at.starts_with(list) || !at.ends_with("”")) {
+        return {};
+    }
+    const std::optional<std::string> title = DialogTitleOf(table, action.frame);
+    if (title != "对象属性") {
+        return {};
+    }
+    const std::string kind = at.substr(list.size(), at.size() - list.size() - 3);
+    for (const auto& [label, entry] : DialogDesignOf(*title, table.id).shown) {
+        if (label == "虚实" && entry != kind) {
+            return "，线条由“" + entry + "”改为“" + kind + "”，“虚实”框随之显示“" + kind + "”";
+        }
+    }
+    return {};
+}
+
 // Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
 // the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
 bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
@@ -456,8 +478,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 const bool again = ChosenAgain(table, action, at);
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
-                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
-                        SingleSlashWords(table, action) + DropCapFontWords(table, action, at);
+                        LineKindWords(table, action, at) + SymbolInsertedWords(table, action) +
+                        FormulaInsertedWords(table, action) + SingleSlashWords(table, action) +
+                        DropCapFontWords(table, action, at);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";
@@ -468,7 +491,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             if (hint && HandsCaretBackToText(table, action)) {
                 // The page opens typing in the graphic: the click ends it, and the words the
                 // next step drags stand selected in the text, as the learner left them.
-                words += "，结束图形中的文字输入，回到正文中已选定的文字";
+                words +=
+                    "，图形中闪动的插入点和斜线边框消失，正文中已选定的文字重新以蓝色亮显，"
+                    "可以拖动";
             }
             if (hint) {
                 words += TextBoxToolWords(table, action);

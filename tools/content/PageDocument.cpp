@@ -5333,13 +5333,26 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         }
         const plat::Rect drop = Box(action.target);
         const int from_y = Centre(Box(action.rect)).y;
-        for (const auto& [i, top] : WriterPicture::LineTops(
-                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
+        const std::vector<std::pair<std::size_t, int>> tops = WriterPicture::LineTops(
+            lines.size(), whole ? std::optional(whole->at) : std::nullopt, {});
+        // (The signature dragged: the words it is dragged from are the department's name.)
+        const bool signature =
+            std::any_of(tops.begin(), tops.end(), [&](const std::pair<std::size_t, int>& t) {
+                const std::string& from = lines[t.first];
+                const std::size_t first = from.find_first_not_of(' ');
+                return from_y >= t.second - 2 && from_y < t.second + 24 &&
+                       first != std::string::npos && from.substr(first) == "人力资源部";
+            });
+        for (const auto& [i, top] : tops) {
             if (i == 0 || Centre(drop).y < top - 2 || Centre(drop).y >= top + 24) {
                 continue;
             }
             // (Dragged along its own line: the line goes on to the drop, not along to it.)
             const bool own_line = from_y >= top - 2 && from_y < top + 24;
+            if (!own_line && signature &&
+                OrganiserBeforeDrop(lines[i], drop.left, Centre(drop).x)) {
+                continue;
+            }
             if (!own_line || !LeadBeforeDrop(lines[i], drop.left, Centre(drop).x)) {
                 EndAtDrop(lines, WriterPicture::Notice(), i, drop.left);
             }

@@ -61,6 +61,10 @@ constexpr const char* kSignatureWords = "职工培训中心";
 // them so that the words dragged are the signature alone.
 constexpr const char* kSignatureLead = " 华兴科技公司";
 
+// The words that stand before the signature (人力资源部) where the learner drags it past the end
+// of a line of the schedule (1266): the week's organiser, set off from the week's subject.
+constexpr const char* kOrganiserLead = "负责：";
+
 // Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
 // the date) moves along to it, a line that ends short of it goes on.
 void GoOn(std::string& line, std::size_t index, int x, bool pasted, bool to_signature) {
@@ -207,6 +211,27 @@ bool LeadBeforeDrop(std::string& line, int drop_left, int drop_middle) {
         return false;
     }
     line += kSignatureLead;
+    return true;
+}
+
+bool OrganiserBeforeDrop(std::string& line, int drop_left, int drop_middle) {
+    constexpr std::size_t kSetOff = 8;  // a line set off to the right (the signature, the date)
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos || indent >= kSetOff ||
+        PageTextSpan(line).second >= drop_left) {
+        return false;
+    }
+    // Spaces part the subject from the organiser until the organiser's words reach the drop.
+    std::string gone = line + "  ";
+    while (PageTextSpan(gone + kOrganiserLead).second < drop_left + 8 &&
+           PageTextSpan(gone + kOrganiserLead).second < drop_middle) {
+        gone += ' ';
+    }
+    const int end = PageTextSpan(gone + kOrganiserLead).second;
+    if (end >= drop_middle || end > kPageTextRight - 24) {
+        return false;
+    }
+    line = gone + kOrganiserLead;
     return true;
 }
 

@@ -46,6 +46,11 @@ void CoverPlace(std::string& line, std::size_t index, int x, bool pasted = false
 // `drop_middle`) and the line reads whole once they are moved (1255's company before its
 // 人力资源部). Whether the line went on.
 bool LeadBeforeDrop(std::string& line, int drop_left, int drop_middle);
+// The signature (人力资源部) dragged past the end of a line of the body not set off lands where
+// the drop is shown: the line goes on with the words that name an organiser (负责：), set off
+// from its text, so that its end stands in the drop's box (`drop_left` to `drop_middle`) and the
+// line reads whole once the signature follows them. Whether the line went on.
+bool OrganiserBeforeDrop(std::string& line, int drop_left, int drop_middle);
 // Words dropped past the end of line `index` set off to the right (the signature) follow its
 // text: the line moves along until its text ends at `x`, where they are dropped, and the lines
 // set off at one edge with it on the usual page (`usual`: the date) move as far.

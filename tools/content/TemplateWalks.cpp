@@ -188,6 +188,9 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             break;
         case TemplateWalk::Outcome::kColumns:
             columns = 2;
+            // The first column fills the page as far as the body reached before (its last line
+            // at the window's foot, where the page showed 联系电话), not a line short of it.
+            bottom = kPaper.bottom + 2;
             break;
         case TemplateWalk::Outcome::kMargins:
             left += kMarginsInset;
@@ -459,6 +462,15 @@ plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
         return FieldBox(k);
     }
     return n == fields + 2 ? OkBox() : plat::Rect{};
+}
+
+plat::Rect TemplateWalks::ShownAt(const TemplateWalk& walk, int n) {
+    const int fields = static_cast<int>(Fields(walk).size());
+    if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
+        return ColumnsPageSetup::ShownAt(ColumnsSettings(walk.values),
+                                         static_cast<std::size_t>(n - 2));
+    }
+    return PressOf(walk, n);
 }
 
 plat::Rect TemplateWalks::FieldBox(std::size_t field) {

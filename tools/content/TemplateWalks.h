@@ -46,6 +46,9 @@ public:
     // Where each frame's step presses (the command's item, each field in turn, the dialog's OK
     // button); the finished document's frame presses nowhere and has an empty box.
     static plat::Rect PressOf(const TemplateWalk& walk, int n);
+    // Where the value frame `n`'s step sets shows: where the step presses, but for a count an
+    // arrow steps (设置分栏's 栏数), in its box.
+    static plat::Rect ShownAt(const TemplateWalk& walk, int n);
 
     // The requirement: the task, then what the frames show.
     static std::string Requirement(const TemplateWalk& walk);

@@ -3983,7 +3983,7 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
                 << "frames " << n << " and " << n + 1 << " show the same";
         }
         for (std::size_t n = 2; n + 2 < frames.size(); ++n) {
-            const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+            const plat::Rect field = content::TemplateWalks::ShownAt(walk, static_cast<int>(n));
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
                 << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
@@ -4006,6 +4006,10 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_GT(Unlike(frames.back(), reference, content::TemplateWalks::HeadingBox(walk)),
                       0.02)
                 << "the heading still spans both columns";
+            // The first column runs to the page's foot, its last line where the page's last
+            // line stood (1276's stopped a line short, blank below 第四周).
+            EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
+                << "the first column stops short of the page's foot";
         } else {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
@@ -5116,7 +5120,8 @@ TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
 }
 
 // Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
-// end, right after its text (1266's and 1067's stood far right of it, where the place was;
+// end, right after its text (1067's stood far right of it, where the place was; 1266's line
+// goes on with 负责： to the place, so that the words land where the drop is shown;
 // 1255's, dragged along their own line, after the company's name that followed them, where
 // they had stood in the blank past the line's end). Only what the steps
 // selected shows selected: a graphic clicked before the drag keeps its handles until the
@@ -5124,7 +5129,7 @@ TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
-         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
+         {std::tuple{1266, "人力资源部", "负责："}, std::tuple{1067, "职工培训中心", "人力资源部"},
           std::tuple{1255, "人力资源部", "华兴科技公司"}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
@@ -5174,6 +5179,12 @@ TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
                                  [](const auto& t) { return t.chosen; }))
             << "1266 frame " << frame;
     }
+    // Its words land in the drop's box, past the schedule line's end, which goes on to it with
+    // the organiser's 负责： (they stood left of the box, after the week's subject).
+    const content::FrameScene dropped = content::SceneOf(typing, typing.frame_count);
+    ASSERT_EQ(dropped.selection.size(), 1u);
+    EXPECT_GE(dropped.selection.front().left, drag->target.left);
+    EXPECT_LT(dropped.selection.front().left, (drag->target.left + drag->target.right) / 2);
 }
 
 // A bar's button a step presses goes whole inside the red box round its place, its glyph in it
