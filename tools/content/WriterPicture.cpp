@@ -579,7 +579,8 @@ std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t cou
         y += i == 0 ? 34 : 26;
     }
     if (table) {
-        for (y = table->bottom + 8; i < count && y + 22 <= kPageBottom - 4; ++i) {
+        // A line the window's foot cuts through stands clipped there, as the lines above do.
+        for (y = table->bottom + 8; i < count && y < kPageBottom; ++i) {
             places.push_back({i, y});
             y += 26;
         }
