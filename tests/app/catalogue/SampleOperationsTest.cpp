@@ -622,6 +622,8 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         {1259, 4, 1, "单击<b>红框</b>处的图形，重新选定图形"},
         {1201, 1, 1, "单击<b>红框</b>处的文字，插入点移到文字中，图形此时未被选定"},
         {1201, 2, 1, "双击<b>红框</b>处的图形，打开“对象属性”对话框"},
+        // The dialog a double click opens named as its title bar reads (插入表题's is 表题).
+        {1136, 2, 1, "双击<b>红框</b>处的表格，打开“表题”对话框"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
