@@ -1768,6 +1768,7 @@ void ScrollFoundIntoView(FrameScene& scene) {
         return;
     }
     scene.scrolled = std::max(0, found.bottom + 8 - scene.dialog->top);
+    scene.scrolled_to_end = false;
 }
 
 FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame);

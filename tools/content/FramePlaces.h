@@ -195,6 +195,10 @@ struct FrameScene {
     // moved to a new page (0: none).
     std::optional<plat::Point> caret;
     int scrolled = 0;
+    // Whether the scroll brought the document's end into view (Ctrl+End), the scroll bar's thumb
+    // then at its foot; otherwise the thumb moved down as far as the page scrolled (the words 查找
+    // found brought above its dialog).
+    bool scrolled_to_end = true;
     // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
     std::optional<std::pair<int, int>> indents;
     std::vector<int> tab_stops;  // the left tab stops the learner set on the ruler, by their x

@@ -10,6 +10,7 @@
 #include "questions/ContextMenuSet.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogButtons.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
@@ -364,13 +365,20 @@ bool LeavesGraphicForText(const questions::QuestionTable& table, const TableActi
 }
 
 // The dialog a double click on the page opens on the frame it leads to (a graphic's 对象属性),
-// where it opens one.
+// where it opens one, named as its title bar reads (插入表题's dialog is titled 表题).
 std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable& table,
                                                   const TableAction& action) {
     if (action.kind != ActionKind::DoubleClick || InDialog(table, action)) {
         return std::nullopt;
     }
-    return DialogTitleOf(table, action.move.Target(action.frame));
+    const std::optional<std::string> title = DialogTitleOf(table, action.move.Target(action.frame));
+    if (title && HasDialogDesign(*title)) {
+        const DialogDesign& design = DialogDesignOf(*title, table.id);
+        if (!design.command_titled) {
+            return design.title;
+        }
+    }
+    return title;
 }
 
 // What a press or double click on a symbol of the formula editor's lists does, where its hint

@@ -532,7 +532,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.page_break > 0) {
         WriterPicture::PageBreak(canvas, scene.page_break);
     }
-    WriterPicture::Scrolled(canvas, scene.scrolled);
+    WriterPicture::Scrolled(canvas, scene.scrolled, scene.scrolled_to_end);
     if (scene.indents) {
         WriterPicture::Indents(canvas, scene.indents->first, scene.indents->second);
     }

@@ -579,7 +579,8 @@ std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t cou
         y += i == 0 ? 34 : 26;
     }
     if (table) {
-        for (y = table->bottom + 8; i < count && y + 22 <= kPageBottom - 4; ++i) {
+        // A line the window's foot cuts through stands clipped there, as the lines above do.
+        for (y = table->bottom + 8; i < count && y < kPageBottom; ++i) {
             places.push_back({i, y});
             y += 26;
         }
@@ -863,7 +864,7 @@ void WriterPicture::PageBreak(Canvas& c, int top) {
     c.FrameRect(thumb, plat::RGB(150, 170, 210));
 }
 
-void WriterPicture::Scrolled(Canvas& c, int dy) {
+void WriterPicture::Scrolled(Canvas& c, int dy, bool to_end) {
     if (dy <= 0) {
         return;
     }
@@ -872,7 +873,21 @@ void WriterPicture::Scrolled(Canvas& c, int dy) {
     c.BitBlt({0, kPageTop}, shown);
     c.FillRect({0, kPageBottom - dy, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({40, kPageBottom - dy, kScrollBarLeft, kPageBottom}, kWhite);
-    ThumbAtFoot(c);
+    if (to_end) {
+        ThumbAtFoot(c);
+        return;
+    }
+    // The thumb keeps its length, the share of the document the window shows, and moves down
+    // the track by the share of the window the page scrolled, never past the foot.
+    const Rect bar{kScrollBarLeft, kPageTop, kWriterWidth - 2, kPageBottom};
+    const int length = 68;
+    const int top =
+        std::min(bar.top + 22 + dy * length / (kPageBottom - kPageTop), kPageBottom - 130);
+    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 22 + length},
+               plat::RGB(238, 237, 229));
+    const Rect thumb{bar.left + 2, top, bar.right - 2, top + length};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
 }
 
 void WriterPicture::ThumbAtFoot(Canvas& c) {

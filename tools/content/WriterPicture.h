@@ -145,8 +145,10 @@ public:
     // stood, or lower where the view needs the room above it for the page's foot.
     static int PageBreakLineTop(int top);
     static void PageBreak(plat::gfx::Canvas& canvas, int top);
-    // The page scrolled `dy` up, the scroll bar's thumb at its foot.
-    static void Scrolled(plat::gfx::Canvas& canvas, int dy);
+    // The page scrolled `dy` up: the scroll bar's thumb at its foot where that brought the
+    // document's end into view (`to_end`), else moved down by the share of the window scrolled,
+    // its length kept.
+    static void Scrolled(plat::gfx::Canvas& canvas, int dy, bool to_end);
     // The scroll bar's thumb moved down to the bar's foot, above its buttons: the window shows
     // the page's foot.
     static void ThumbAtFoot(plat::gfx::Canvas& canvas);

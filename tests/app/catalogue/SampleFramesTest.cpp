@@ -1644,6 +1644,30 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
         EXPECT_GT(ink, 40) << "no title over the table";
+        // The table moved down a line: the line the window's foot now cuts through shows
+        // clipped there (图形与图片…), its band not left blank.
+        int cut = 0;
+        for (int y = 560; y < content::kPageBottom; ++y) {
+            for (int x = 80; x < 480; ++x) {
+                cut += Luma(frames.back().At(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(cut, 40) << "the line at the window's foot is left out";
+    }
+    // The scroll bar's thumb moves as far as the page scrolled: a little for the words 查找
+    // found (1070, 1072), to the foot for Ctrl+End, which shows the text's end (1058).
+    for (const auto& [id, to_foot] : {std::pair{1070, false}, {1072, false}, {1058, true}}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        const Picture& last = frames.back();
+        int top = 0;
+        for (int y = content::kPageTop + 20; y < content::kPageBottom && top == 0; ++y) {
+            const unsigned char* p = last.At(content::kScrollBarLeft + 18, y);
+            top = p[2] > 235 && p[0] > 185 && p[0] < 215 ? y : 0;
+        }
+        ASSERT_GT(top, 0) << "question " << id << ": no thumb";
+        EXPECT_EQ(top > content::kPageBottom - 150, to_foot)
+            << "question " << id << ": thumb at " << top;
+        EXPECT_GT(top, content::kPageTop + 24) << "question " << id << ": the thumb did not move";
     }
     // 1185: the click on the date puts the caret before it, and the page break takes the date
     // to the new page as it stood, set off to the right (it lost its indent).

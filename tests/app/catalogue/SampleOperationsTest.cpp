@@ -630,6 +630,8 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         {1112, 3, 1,
          "单击<b>红框</b>处的“无”按钮，取消首字下沉，“字体”列表随之变灰，所选的“黑体”不再使用"},
         {1111, 3, 1, "单击<b>红框</b>处的“下沉”按钮，首字仍然下沉，并改用所选的“黑体”"},
+        // The dialog a double click opens named as its title bar reads (插入表题's is 表题).
+        {1136, 2, 1, "双击<b>红框</b>处的表格，打开“表题”对话框"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
