@@ -196,7 +196,9 @@ std::string ColumnsPageSetup::Hint(const Settings& opening, const Settings& valu
         case 1:
             return "单击“网格”下的“" + values.grid + "”单选按钮";
         default:
-            return "在“应用于”下拉列表中单击“" + values.applies + "”";
+            // One frame a click: the list stands dropped on the frame that picks from it, so
+            // the words take in the press on its arrow that dropped it.
+            return "单击“应用于”框右端的箭头，在展开的列表中单击“" + values.applies + "”";
     }
 }
 
