@@ -1586,13 +1586,15 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_GE(t.heads.size(), 2U);
         ASSERT_FALSE(t.rows.empty());
         EXPECT_EQ(t.heads[1], "张明");
-        EXPECT_EQ(t.rows[0][0], "语文");
+        EXPECT_EQ(t.rows[0][0], "语文成绩");
         // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
-        // single slash puts the titles: two parts, the data title typed showing nowhere.
+        // single slash puts the titles: two parts, the data title's box open (the steps type in
+        // it) but what it holds shown only under two slashes.
         EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
         const questions::TableAction* slash = MethodOne(table, 3);
         ASSERT_NE(slash, nullptr);
-        EXPECT_NE(content::HintWords(table, *slash).find("数据标题不显示"), std::string::npos)
+        EXPECT_NE(content::HintWords(table, *slash).find("数据标题只在双斜线时显示"),
+                  std::string::npos)
             << content::HintWords(table, *slash);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
