@@ -986,6 +986,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
         ASSERT_FALSE(scene.things.empty());
         EXPECT_EQ(scene.things.front().slash, (std::vector<std::string>{"", "姓名"}));
+        // The dialog opens on those words, in 列标题, the box whose title lands where they stay.
+        const content::FrameScene opened = content::SceneOf(table, 3);
+        std::map<std::string, std::string> boxes;
+        for (std::size_t i = 0; i < opened.controls.size(); ++i) {
+            if (opened.controls[i].look == content::ControlLook::Edit) {
+                boxes[content::BoxLabel(opened.controls, i)] = opened.controls[i].value;
+            }
+        }
+        EXPECT_EQ(boxes["列标题"], "姓名");
+        EXPECT_EQ(boxes["行标题"], "");
     }
     // 1001: a double click in the selection bar beside line 10 selects it.
     {
