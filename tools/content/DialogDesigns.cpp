@@ -1195,6 +1195,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         // the same dialog's top): 双斜线, whose two slashes part the head cell into the three
         // titles it types.
         {.question = 1261, .command = "建单/双斜线表元", .buttons = {"双斜线", "单斜线"}},
+        // 1146's corner cell holds 姓名, heading the names down its first column: the dialog
+        // opens with it in 列标题, the box of the title a slash sets at the corner's bottom left,
+        // where it stays once the slash is drawn.
+        {.question = 1146, .command = "建单/双斜线表元", .shown = {{"列标题", "姓名"}}},
         // 1084 picks the number's format in a 数字格式 list of its own.
         {.question = 1084, .command = "数字", .combos = {"数字格式"}},
         // The find tab as short as the program shows it: its tabs just above 查找内容.

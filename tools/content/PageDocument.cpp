@@ -308,10 +308,11 @@ std::vector<std::string> StudentHeads(std::size_t columns) {
     return row;
 }
 
-// Row `row` of that table: the subject the column's title 成绩 heads, then each student's mark
-// in it.
+// Row `row` of that table: the subject's marks the column's title 成绩 heads (语文成绩), then each
+// student's mark in it.
 std::vector<std::string> MarksRow(std::size_t row, std::size_t columns) {
-    const char* subjects[] = {"语文", "数学", "英语", "物理", "化学", "历史"};
+    const char* subjects[] = {"语文成绩", "数学成绩", "英语成绩",
+                              "物理成绩", "化学成绩", "历史成绩"};
     std::vector<std::string> cells(columns);
     cells[0] = subjects[row % std::size(subjects)];
     for (std::size_t i = 1; i < columns; ++i) {
@@ -562,8 +563,8 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (ranking) {
         heads = GradeHeads(wide.size());
     }
-    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row, the
-    // subjects down its first column, each student's mark in each (1147).
+    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row, each
+    // subject's marks down its first column (语文成绩), each student's mark in each (1147).
     const bool marks = !ranking && SlashTitled(table, "姓名") && SlashTitled(table, "成绩");
     if (marks) {
         heads = StudentHeads(wide.size());

@@ -986,6 +986,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
         ASSERT_FALSE(scene.things.empty());
         EXPECT_EQ(scene.things.front().slash, (std::vector<std::string>{"", "姓名"}));
+        // The dialog opens on those words, in 列标题, the box whose title lands where they stay.
+        const content::FrameScene opened = content::SceneOf(table, 3);
+        std::map<std::string, std::string> boxes;
+        for (std::size_t i = 0; i < opened.controls.size(); ++i) {
+            if (opened.controls[i].look == content::ControlLook::Edit) {
+                boxes[content::BoxLabel(opened.controls, i)] = opened.controls[i].value;
+            }
+        }
+        EXPECT_EQ(boxes["列标题"], "姓名");
+        EXPECT_EQ(boxes["行标题"], "");
     }
     // 1001: a double click in the selection bar beside line 10 selects it.
     {
@@ -1586,13 +1596,15 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_GE(t.heads.size(), 2U);
         ASSERT_FALSE(t.rows.empty());
         EXPECT_EQ(t.heads[1], "张明");
-        EXPECT_EQ(t.rows[0][0], "语文");
+        EXPECT_EQ(t.rows[0][0], "语文成绩");
         // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
-        // single slash puts the titles: two parts, the data title typed showing nowhere.
+        // single slash puts the titles: two parts, the data title's box open (the steps type in
+        // it) but what it holds shown only under two slashes.
         EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
         const questions::TableAction* slash = MethodOne(table, 3);
         ASSERT_NE(slash, nullptr);
-        EXPECT_NE(content::HintWords(table, *slash).find("数据标题不显示"), std::string::npos)
+        EXPECT_NE(content::HintWords(table, *slash).find("数据标题只在双斜线时显示"),
+                  std::string::npos)
             << content::HintWords(table, *slash);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
