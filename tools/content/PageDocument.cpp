@@ -269,15 +269,21 @@ bool SlashTitled(const questions::QuestionTable& table, const std::string& title
     });
 }
 
-// The head row of a table of classes placed by score in each grade: the corner empty for its
-// slash header, a grade a column.
-std::vector<std::string> GradeHeads(std::size_t columns) {
-    const char* grades[] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级"};
+// A head row for a table whose corner cell is left empty for its slash header, `names` heading
+// the columns after it in turn.
+template <std::size_t N>
+std::vector<std::string> HeadsAfterCorner(std::size_t columns, const char* const (&names)[N]) {
     std::vector<std::string> row(columns);
     for (std::size_t i = 1; i < columns; ++i) {
-        row[i] = grades[(i - 1) % std::size(grades)];
+        row[i] = names[(i - 1) % N];
     }
     return row;
+}
+
+// The head row of a table of classes placed by score in each grade: a grade a column.
+std::vector<std::string> GradeHeads(std::size_t columns) {
+    const char* const grades[] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级"};
+    return HeadsAfterCorner(columns, grades);
 }
 
 // Row `row` of that table: the place (第一名 first), then the class at that place in each grade,
@@ -297,15 +303,11 @@ std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
     return cells;
 }
 
-// The head row of a table of the students' marks: the corner empty for its slash header, a
-// student a column, so that the row's title 姓名 heads the names.
+// The head row of a table of the students' marks: a student a column, so that the row's title
+// 姓名 heads the names.
 std::vector<std::string> StudentHeads(std::size_t columns) {
-    const char* names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静"};
-    std::vector<std::string> row(columns);
-    for (std::size_t i = 1; i < columns; ++i) {
-        row[i] = names[(i - 1) % std::size(names)];
-    }
-    return row;
+    const char* const names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静"};
+    return HeadsAfterCorner(columns, names);
 }
 
 // Row `row` of that table: the subject's marks the column's title 成绩 heads (语文成绩), then each
