@@ -267,6 +267,18 @@ std::string PictureTakenWords(const std::string& words, bool again) {
     return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
 }
 
+// Which bookmark the link dialog's 书签 place takes, where its hint says it: no bookmark list
+// opens, the place takes the notice's first bookmark, which the 地址 box then shows.
+std::string BookmarkTakenWords(const questions::QuestionTable& table, const TableAction& action,
+                               const std::string& at) {
+    const std::optional<std::string> command = DialogTitleOf(table, action.frame);
+    if (at != "“查找范围”列表中的“书签”" || !command ||
+        DialogDesignOf(*command, table.id).title != "插入超链接") {
+        return {};
+    }
+    return "，选用书签“" + DialogDesignOf("书签").items.front() + "”";
+}
+
 // What a press in the drop cap dialog does with the font its list picks, where its hint says
 // it: the font is the dropped character's; 无 pressed after a pick takes the drop cap away,
 // greying the list, so the font picked no longer applies (1112's 黑体), and 下沉, already on as
@@ -487,9 +499,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 const bool again = ChosenAgain(table, action, at);
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
-                        LineKindWords(table, action, at) + SymbolInsertedWords(table, action) +
-                        FormulaInsertedWords(table, action) + SingleSlashWords(table, action) +
-                        DropCapFontWords(table, action, at);
+                        BookmarkTakenWords(table, action, at) + LineKindWords(table, action, at) +
+                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
+                        SingleSlashWords(table, action) + DropCapFontWords(table, action, at);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";
