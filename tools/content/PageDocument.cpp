@@ -2976,10 +2976,11 @@ void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
     }
 }
 
-// The line spacing the paragraph dialog's 行距 box opens on, in lines (倍), where the table makes
-// it wider than a single line (1105's 2.50): the paragraph the dialog works on stands that far
-// apart from the first frame, so that the dialog opens on what the page shows.
-void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state) {
+// The text the 段落 dialog's box labelled `label` opens with, from the first frame of method
+// one's way that makes the box with a text `opens` accepts; none where no frame does.
+template <typename Accept>
+std::optional<std::string> ParagraphBoxOpening(const questions::QuestionTable& table,
+                                               const std::string& label, Accept opens) {
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (setup == nullptr) {
@@ -2987,24 +2988,34 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
         }
         for (const questions::ControlSetup& c : setup->controls) {
             // (The figure first: the dialog and the label are asked of a box over a line.)
-            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
-                std::atof(c.text->c_str()) <= 1 || DialogTitleOf(table, f) != "段落" ||
-                ControlLabel(table, f, c.control) != "行距") {
-                continue;
+            if (c.control.kind == questions::ControlKind::Edit && c.text && opens(*c.text) &&
+                DialogTitleOf(table, f) == "段落" && ControlLabel(table, f, c.control) == label) {
+                return *c.text;
             }
-            const double lines = std::atof(c.text->c_str());
-            if (lines <= 1 || lines > 8) {
-                return;
-            }
-            const bool selected = !state.selection.empty();
-            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
-            state.spaced = static_cast<int>(std::lround((lines - 1) * kPageLineHeight));
-            SpreadLines(state, paragraph, state.spaced);
-            if (selected) {
-                SelectLines(state, paragraph);
-            }
-            return;
         }
+    }
+    return std::nullopt;
+}
+
+// The line spacing the paragraph dialog's 行距 box opens on, in lines (倍), where the table makes
+// it wider than a single line (1105's 2.50): the paragraph the dialog works on stands that far
+// apart from the first frame, so that the dialog opens on what the page shows.
+void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state) {
+    const std::optional<std::string> opening = ParagraphBoxOpening(
+        table, "行距", [](const std::string& text) { return std::atof(text.c_str()) > 1; });
+    if (!opening) {
+        return;
+    }
+    const double lines = std::atof(opening->c_str());
+    if (lines > 8) {
+        return;
+    }
+    const bool selected = !state.selection.empty();
+    const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+    state.spaced = static_cast<int>(std::lround((lines - 1) * kPageLineHeight));
+    SpreadLines(state, paragraph, state.spaced);
+    if (selected) {
+        SelectLines(state, paragraph);
     }
 }
 
@@ -3012,37 +3023,28 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
 // margin from the first frame, as the box says (1101): the indent typed is then the whole of
 // the first line's, not one more than the character the plain text's first line has.
 void ShowFirstIndentOpenedOn(const questions::QuestionTable& table, State& state) {
-    for (int f : TableQuestionPack::MethodOneWay(table)) {
-        const questions::FrameSetup* setup = table.SetupOf(f);
-        if (setup == nullptr) {
-            continue;
-        }
-        for (const questions::ControlSetup& c : setup->controls) {
-            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
-                c.text->find_first_not_of("0. ") != std::string::npos ||
-                DialogTitleOf(table, f) != "段落" ||
-                ControlLabel(table, f, c.control) != "首行缩进") {
-                continue;
-            }
-            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
-            if (paragraph.empty()) {
-                return;
-            }
-            std::string& line = state.text[paragraph.front()];
-            const std::size_t words = line.find_first_not_of(' ');
-            if (words == std::string::npos || words == 0) {
-                return;
-            }
-            const std::string flush = line.substr(words);
-            if (const auto look = state.looks.find(line); look != state.looks.end()) {
-                state.looks[flush] = look->second;
-            }
-            line = flush;
-            if (!state.selection.empty()) {
-                SelectLines(state, paragraph);
-            }
-            return;
-        }
+    const bool opens_at_zero = ParagraphBoxOpening(table, "首行缩进", [](const std::string& text) {
+                                   return text.find_first_not_of("0. ") == std::string::npos;
+                               }).has_value();
+    if (!opens_at_zero) {
+        return;
+    }
+    const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+    if (paragraph.empty()) {
+        return;
+    }
+    std::string& line = state.text[paragraph.front()];
+    const std::size_t words = line.find_first_not_of(' ');
+    if (words == std::string::npos || words == 0) {
+        return;
+    }
+    const std::string flush = line.substr(words);
+    if (const auto look = state.looks.find(line); look != state.looks.end()) {
+        state.looks[flush] = look->second;
+    }
+    line = flush;
+    if (!state.selection.empty()) {
+        SelectLines(state, paragraph);
     }
 }
 
