@@ -3375,7 +3375,7 @@ TEST(SampleFrames, AChineseFontChosenShowsOnThePage) {
         // (The formatting bar docked over the page moves it down the bar's height.)
         const int docked =
             content::FormatBarDocks(table, table.frame_count) ? content::kFormatBar.Height() : 0;
-        for (const auto [i, top] :
+        for (const auto& [i, top] :
              content::WriterPicture::LineTops(text.size(), std::nullopt, last.shifts)) {
             const auto look = last.looks.find(text[i]);
             if (i == 0 || look == last.looks.end() || look->second.face.empty() ||
@@ -3424,7 +3424,7 @@ TEST(SampleFrames, APictureFillShowsRoundIt) {
             // (Just inside each side's middle, clear of the handles and a line drawn on it.)
             const int mx = (t.at.left + t.at.right) / 2 + 12;
             const int my = (t.at.top + t.at.bottom) / 2 + 12 + docked;
-            for (const auto [x, y] :
+            for (const auto& [x, y] :
                  {std::pair{t.at.left + 3, my}, std::pair{t.at.right - 4, my},
                   std::pair{mx, t.at.top + 3 + docked}, std::pair{mx, t.at.bottom - 4 + docked}}) {
                 EXPECT_FALSE(Differs(p.At(x, y), want, 40))
