@@ -864,6 +864,26 @@ void WriterPicture::PageBreak(Canvas& c, int top) {
     c.FrameRect(thumb, plat::RGB(150, 170, 210));
 }
 
+namespace {
+
+// The vertical scroll bar's thumb: where it stands at the track's top, at its foot (above the
+// bar's buttons), and its length.
+constexpr int kThumbTop = kPageTop + 22;
+constexpr int kThumbFoot = kPageBottom - 130;
+constexpr int kThumbLength = 68;
+
+// The thumb moved from the track's top to `top`, the track cleared where it stood.
+void ThumbAt(Canvas& c, int top) {
+    const int left = kScrollBarLeft + 2;
+    const int right = kWriterWidth - 4;
+    c.FillRect({left, kThumbTop, right, kThumbTop + kThumbLength}, plat::RGB(238, 237, 229));
+    const Rect thumb{left, top, right, top + kThumbLength};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+}
+
+}  // namespace
+
 void WriterPicture::Scrolled(Canvas& c, int dy, bool to_end) {
     if (dy <= 0) {
         return;
@@ -879,23 +899,11 @@ void WriterPicture::Scrolled(Canvas& c, int dy, bool to_end) {
     }
     // The thumb keeps its length, the share of the document the window shows, and moves down
     // the track by the share of the window the page scrolled, never past the foot.
-    const Rect bar{kScrollBarLeft, kPageTop, kWriterWidth - 2, kPageBottom};
-    const int length = 68;
-    const int top =
-        std::min(bar.top + 22 + dy * length / (kPageBottom - kPageTop), kPageBottom - 130);
-    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 22 + length},
-               plat::RGB(238, 237, 229));
-    const Rect thumb{bar.left + 2, top, bar.right - 2, top + length};
-    c.FillRect(thumb, plat::RGB(200, 215, 250));
-    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+    ThumbAt(c, std::min(kThumbTop + dy * kThumbLength / (kPageBottom - kPageTop), kThumbFoot));
 }
 
 void WriterPicture::ThumbAtFoot(Canvas& c) {
-    const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
-    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(238, 237, 229));
-    const Rect thumb{bar.left + 2, kPageBottom - 130, bar.right - 2, kPageBottom - 62};
-    c.FillRect(thumb, plat::RGB(200, 215, 250));
-    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+    ThumbAt(c, kThumbFoot);
 }
 
 void WriterPicture::Indents(Canvas& c, int left, int right) {
