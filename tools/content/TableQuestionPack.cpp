@@ -569,7 +569,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     // The bars stand over the page.
     if (!scene.format_bar.empty() || !scene.format_style.empty()) {
-        WriterPicture::FormatBar(canvas, scene.format_bar, scene.format_style, scene.font_box,
+        WriterPicture::FormatBar(canvas, scene.format_style, scene.font_box,
                                  FormatBarDocks(table, n));
     }
     if (scene.tool_strip) {

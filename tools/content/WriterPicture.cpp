@@ -2305,8 +2305,8 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
     Text(c, height, {x + 5, centre - 8, x + 85, centre + 8}, plat::DT_LEFT, 10, false, ink);
 }
 
-void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& /*made*/,
-                              const std::string& style, const std::string& font, bool docked) {
+void WriterPicture::FormatBar(Canvas& c, const std::string& style, const std::string& font,
+                              bool docked) {
     // (The scroll bar's foot keeps its buttons: its top moves down as far as its line-down
     // button.)
     if (docked) {

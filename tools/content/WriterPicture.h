@@ -198,14 +198,13 @@ public:
     // the page's `whole` width.
     static void HorizontalScrollBar(plat::gfx::Canvas& canvas, const plat::Rect& bar, int shown,
                                     int whole);
-    // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
-    // font or size box of its own where the frame makes one (`made`), else the face and size
-    // of `font` ("黑体  小一"; 宋体 五号 where empty); the style box always, reading `style`
-    // (正文 where empty).
+    // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; the
+    // font and size boxes read the face and size of `font` ("黑体  小一"; 宋体 五号 where empty),
+    // under a box the frame makes there too; the style box reads `style` (正文 where empty).
     // `docked`: the bar stands below the toolbar, the ruler, the page and the scroll bar's top
     // moved down its height, the view losing as much at its foot (else it stands over them).
-    static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made,
-                          const std::string& style, const std::string& font, bool docked = false);
+    static void FormatBar(plat::gfx::Canvas& canvas, const std::string& style,
+                          const std::string& font, bool docked = false);
     // The "表格和边框" toolbar at kToolStrip, titled above its buttons; the buttons at the places
     // `own` names show those icons, the one at `pressed` pressed in.
     static void TableToolbar(plat::gfx::Canvas& canvas,
