@@ -50,6 +50,17 @@ void AddSetting(const questions::QuestionTable& table, const questions::TableAct
     }
 }
 
+std::string ListChoice(const std::string& said, const std::string& list) {
+    const std::string words = "“" + list + "”下拉列表中选择“";
+    const std::size_t at = said.rfind(words);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + words.size();
+    const std::size_t end = said.find("”", from);
+    return end == std::string::npos ? std::string() : said.substr(from, end - from);
+}
+
 std::string SettingNote(const DialogSettings& settings) {
     // The program's settings a check box of these dialogs turns on or off.
     static const std::map<std::string, std::string> kSwitches = {
@@ -76,13 +87,9 @@ std::string SettingNote(const DialogSettings& settings) {
     }
     // The paragraph's 文本对齐方式 sets where its characters stand in the height of their line:
     // on a line of one size of type the page shows no change.
-    const std::string vertical = "“文本对齐方式”下拉列表中选择“";
-    if (const std::size_t at = settings.said.rfind(vertical);
-        settings.dialog == "段落" && at != std::string::npos) {
-        const std::size_t from = at + vertical.size();
-        const std::size_t end = settings.said.find("”", from);
-        return end == std::string::npos ? std::string()
-                                        : "文本对齐方式：" + settings.said.substr(from, end - from);
+    if (const std::string vertical = ListChoice(settings.said, "文本对齐方式");
+        settings.dialog == "段落" && !vertical.empty()) {
+        return "文本对齐方式：" + vertical;
     }
     const auto it = kSwitches.find(settings.dialog);
     if (it == kSwitches.end() || !settings.Chose(it->second)) {

@@ -44,6 +44,10 @@ plat::Rect MarginsOf(const DialogSettings& settings);
 // for any other.
 std::string SettingNote(const DialogSettings& settings);
 
+// The entry the steps' words `said` last chose in the drop-down list labelled `list`
+// ("“对齐方式”下拉列表中选择“居中”" gives 居中); empty where they chose none there.
+std::string ListChoice(const std::string& said, const std::string& list);
+
 // A length set in a dialog as the page draws it: a number up to 9 counts characters (or
 // centimetres), a larger one millimetres or points.
 int SettingPixels(int value);

@@ -2373,14 +2373,7 @@ int TighterBy(const DialogSettings& set) {
 // The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
 // chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
 std::string ParagraphAlignment(const DialogSettings& set) {
-    const std::string list = "“对齐方式”下拉列表中选择“";
-    const std::size_t at = set.dialog == "段落" ? set.said.rfind(list) : std::string::npos;
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t from = at + list.size();
-    const std::size_t to = set.said.find("”", from);
-    return to == std::string::npos ? std::string() : set.said.substr(from, to - from);
+    return set.dialog == "段落" ? ListChoice(set.said, "对齐方式") : std::string();
 }
 
 // Line `line` written centred in the text column, or against its right edge.
@@ -2622,11 +2615,8 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     const bool border =
         set.said.find("“边框位置”") != std::string::npos || set.typed.count("边框宽度") != 0;
     if (border) {
-        const std::string list = "“边框位置”下拉列表中选择“";
-        if (const std::size_t at = set.said.rfind(list); at != std::string::npos) {
-            const std::size_t from = at + list.size();
-            const std::size_t to = set.said.find("”", from);
-            t.frame_sides = BorderSides(set.said.substr(from, to - from));
+        if (const std::string sides = ListChoice(set.said, "边框位置"); !sides.empty()) {
+            t.frame_sides = BorderSides(sides);
         }
         if (const auto typed = set.typed.find("边框宽度"); typed != set.typed.end()) {
             t.frame_pen = std::clamp(PointPixels(std::atof(typed->second.c_str())), 1, 12);
@@ -3340,12 +3330,7 @@ double FontPoints(const DialogSettings& set) {
 // What the toolbar's font box shows for text the font dialog formats: the 中文字体 and the 字号
 // chosen (the text's own 宋体 and 五号 for the one not chosen); empty where neither was.
 std::string FontBoxOf(const DialogSettings& set) {
-    const std::string list = "“中文字体”下拉列表中选择“";
-    const std::size_t at = set.said.rfind(list);
-    const std::size_t end = at == std::string::npos ? at : set.said.find("”", at + list.size());
-    const std::string face = end == std::string::npos
-                                 ? std::string()
-                                 : set.said.substr(at + list.size(), end - at - list.size());
+    const std::string face = ListChoice(set.said, "中文字体");
     std::string size = set.Number("字号") > 0 ? std::to_string(set.Number("字号")) : std::string();
     if (const std::size_t sizes = set.said.find("“字号”");
         size.empty() && sizes != std::string::npos) {
@@ -3362,24 +3347,6 @@ std::string FontBoxOf(const DialogSettings& set) {
     }
     return (face.empty() ? std::string("宋体") : face) + "  " +
            (size.empty() ? std::string("五号") : size);
-}
-
-// The 西文字体 the steps' words `said` choose; empty where they choose none.
-std::string WesternFontOf(const std::string& said) {
-    const std::string list = "“西文字体”下拉列表中选择“";
-    const std::size_t at = said.rfind(list);
-    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
-    return end == std::string::npos ? std::string()
-                                    : said.substr(at + list.size(), end - at - list.size());
-}
-
-// The 中文字体 the steps' words `said` choose; empty where they choose none.
-std::string ChineseFontOf(const std::string& said) {
-    const std::string list = "“中文字体”下拉列表中选择“";
-    const std::size_t at = said.rfind(list);
-    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
-    return end == std::string::npos ? std::string()
-                                    : said.substr(at + list.size(), end - at - list.size());
 }
 
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
@@ -3401,8 +3368,8 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
     look.raised = set.Chose("立体");
     look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
-    look.western = WesternFontOf(set.said);
-    look.face = ChineseFontOf(set.said);
+    look.western = ListChoice(set.said, "西文字体");
+    look.face = ListChoice(set.said, "中文字体");
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
         look.struck == 0 && !look.raised && look.script == 0 && look.western.empty() &&
         look.face.empty()) {
@@ -3416,25 +3383,23 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
 // 网格 list's "<characters> x <lines>", where 指定行和字符网格 lays the text on it; 0 where
 // the steps set none.
 int GridCharacters(const DialogSettings& set) {
-    const std::string list = "“网格”下拉列表中选择“";
-    const std::size_t at = set.said.rfind(list);
-    if (set.dialog != "页面设置" || !set.Chose("指定行和字符网格") || at == std::string::npos) {
+    const std::string grid = ListChoice(set.said, "网格");
+    if (set.dialog != "页面设置" || !set.Chose("指定行和字符网格") || grid.empty()) {
         return 0;
     }
-    const int chars = std::atoi(set.said.c_str() + at + list.size());
+    const int chars = std::atoi(grid.c_str());
     return chars >= 5 && chars <= 60 ? chars : 0;
 }
 
 // The lines a page holds on that grid: the 网格 list's "<characters> x <lines>"; 0 where the
 // steps set no grid of characters.
 int GridLines(const DialogSettings& set) {
-    const std::string list = "“网格”下拉列表中选择“";
-    const std::size_t at = set.said.rfind(list);
     if (GridCharacters(set) == 0) {
         return 0;
     }
-    const std::size_t by = set.said.find(" x ", at + list.size());
-    const int lines = by == std::string::npos ? 0 : std::atoi(set.said.c_str() + by + 3);
+    const std::string grid = ListChoice(set.said, "网格");
+    const std::size_t by = grid.find(" x ");
+    const int lines = by == std::string::npos ? 0 : std::atoi(grid.c_str() + by + 3);
     return lines >= 5 && lines <= 60 ? lines : 0;
 }
 
@@ -3536,7 +3501,7 @@ bool SetsWesternFontAlone(const questions::QuestionTable& table) {
             said += HintWords(table, *row);
         }
     }
-    return !WesternFontOf(said).empty() && said.find("“中文字体”") == std::string::npos;
+    return !ListChoice(said, "西文字体").empty() && said.find("“中文字体”") == std::string::npos;
 }
 
 // The text's first line with Latin letters or digits (its telephone number), the lines a western
