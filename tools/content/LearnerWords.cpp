@@ -393,11 +393,6 @@ std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable
     return title;
 }
 
-// What a press or double click on a symbol of the formula editor's lists does, where its hint
-// says it: the symbol goes into the formula at the gesture the step gives, which differs from
-// list to list (1272: 关系符号's at a double click, 运算符号's at a click).
-const TableAction* MethodOne(const questions::QuestionTable& table, int frame);
-
 // What the presses on the page after a bar's 文本框 do (1037), for their hints: the first puts
 // the control in after the words pressed, the next leaves the control, its handles going, and a
 // press on the page after that ends the putting in.
@@ -431,6 +426,9 @@ std::string TextBoxToolWords(const questions::QuestionTable& table, const TableA
     return {};
 }
 
+// What a press or double click on a symbol of the formula editor's lists does, where its hint
+// says it: the symbol goes into the formula at the gesture the step gives, which differs from
+// list to list (1272: 关系符号's at a double click, 运算符号's at a click).
 std::string SymbolInsertedWords(const questions::QuestionTable& table, const TableAction& action) {
     if (DialogTitleOf(table, action.frame) != "公式编辑器" ||
         PlaceWords(table, action).find("列表中的") == std::string::npos) {
