@@ -4875,14 +4875,14 @@ std::vector<plat::Rect> CellsWithin(const Thing& t, const plat::Rect& r, bool wh
     plat::Rect edge = r;
     edge.InflateRect(2, 2);
     std::vector<plat::Rect> cells;
-    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
-        for (std::size_t k = 1; k + 1 < t.ys.size(); ++k) {
-            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
-            if (whole ? cell.left >= edge.left && cell.top >= edge.top &&
-                            cell.right <= edge.right && cell.bottom <= edge.bottom
-                      : r.PtInRect(Centre(cell))) {
-                cells.push_back(cell);
-            }
+    for (const plat::Rect& cell : TableCells(t)) {
+        if (cell.top == t.ys.front()) {
+            continue;  // the head row's
+        }
+        if (whole ? cell.left >= edge.left && cell.top >= edge.top && cell.right <= edge.right &&
+                        cell.bottom <= edge.bottom
+                  : r.PtInRect(Centre(cell))) {
+            cells.push_back(cell);
         }
     }
     return cells;
@@ -5003,12 +5003,9 @@ void PickBlockClicked(const questions::QuestionTable& table, int frame, Thing& t
     }
     const plat::Rect r = Box(click->rect);
     std::vector<plat::Rect> cells;
-    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
-        for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
-            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
-            if (r.PtInRect(Centre(cell))) {
-                cells.push_back(cell);
-            }
+    for (const plat::Rect& cell : TableCells(t)) {
+        if (r.PtInRect(Centre(cell))) {
+            cells.push_back(cell);
         }
     }
     if (cells.size() > 1) {
