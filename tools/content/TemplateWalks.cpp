@@ -29,9 +29,9 @@ constexpr std::array<TemplateWalk, 5> kWalks = {{
      "宋体|Times New Roman|五号", "正文改为黑体三号字", TemplateWalk::Outcome::kFont},
     {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
      "左对齐|0 字符|单倍行距", "正文左缩进2字符，行距加大为1.5倍",
-     TemplateWalk::Outcome::kParagraph},
+     TemplateWalk::Outcome::kParagraph, true},
     {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "1|只指定行网格|本节",
-     "正文分为两栏", TemplateWalk::Outcome::kColumns},
+     "正文分为两栏", TemplateWalk::Outcome::kColumns, true},
     {1277, "设置页面", 1, 10, "纸张大小|页边距|方向", "A4|左右各 3.5 厘米|纵向",
      "A4|左右各 3.17 厘米|纵向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
@@ -49,6 +49,10 @@ constexpr int kBodyRight = 740;
 constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
 // The room between two columns.
 constexpr int kColumnGap = 30;
+// The foot of the page's text, far below the window: A4's 14.66 厘米 of text width fill the 660
+// pixels from kBodyLeft to kBodyRight, so its 24.62 厘米 of text height run 1108 pixels down from
+// the heading's top. The window shows the page's upper half (共1页).
+constexpr int kPageTextFoot = kHeadingTop + 1108;
 // How far wider margins move the text area's edges in.
 constexpr int kMarginsInset = 70;
 
@@ -188,8 +192,8 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             break;
         case TemplateWalk::Outcome::kColumns:
             columns = 2;
-            // The first column fills the page as far as the body reached before (its last line
-            // at the window's foot, where the page showed 联系电话), not a line short of it.
+            // The window shows the first column down to its foot, where the page showed
+            // 联系电话, not a line short of it.
             bottom = kPaper.bottom + 2;
             break;
         case TemplateWalk::Outcome::kMargins:
@@ -215,10 +219,11 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
         }
     }
     // Columns set for the whole document take the heading too: the first column runs from
-    // under it to the page's foot before the text goes on at the top of the next, as the
-    // program fills columns.
+    // under it to the page's foot, below the window, before the text goes on at the top of the
+    // next, as the program fills columns; a short text leaves the next empty.
     const std::size_t per_column =
-        columns == 1 ? lines.size() : static_cast<std::size_t>((bottom - 22 - kBodyTop) / step + 1);
+        columns == 1 ? lines.size()
+                     : static_cast<std::size_t>((kPageTextFoot - 22 - kBodyTop) / step + 1);
     std::vector<PlacedLine> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int column = static_cast<int>(i / per_column);
@@ -369,6 +374,112 @@ void DrawDropped(plat::gfx::Canvas& canvas, const DroppedList& list) {
     }
 }
 
+// One click in the dialog before its 确定: on field `field`, what it presses.
+struct DialogPress {
+    enum class Kind {
+        kSet,     // the field set at one go (a value typed, kept as it opened)
+        kArrow,   // the arrow that drops the field's list
+        kEntry,   // the entry picked from the list dropped
+        kUpArrow  // the up arrow that steps a measure by one
+    };
+    std::size_t field = 0;
+    Kind kind = Kind::kSet;
+    int stepped = 0;  // the count a press on the up arrow steps the measure to
+};
+
+// A measure's count and its unit ("2 字符" -> 2, " 字符"); no count where it starts otherwise.
+std::optional<std::pair<int, std::string>> Measure(const std::string& value) {
+    std::size_t digits = 0;
+    while (digits < value.size() && value[digits] >= '0' && value[digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0 || digits > 3 || (digits < value.size() && value[digits] == '.')) {
+        return std::nullopt;
+    }
+    return std::pair{std::stoi(value.substr(0, digits)), value.substr(digits)};
+}
+
+// The clicks the walk's dialog takes before its 确定 (the page setup's own aside).
+std::vector<DialogPress> Presses(const TemplateWalk& walk) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Values(walk);
+    const std::vector<std::string> opening = Split(walk.opening);
+    std::vector<DialogPress> out;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (DropOf(walk, k)) {
+            if (walk.each_click) {
+                out.push_back({k, DialogPress::Kind::kArrow});
+            }
+            out.push_back({k, DialogPress::Kind::kEntry});
+            continue;
+        }
+        const auto from = k < opening.size() ? Measure(opening[k]) : std::nullopt;
+        const auto to = k < values.size() ? Measure(values[k]) : std::nullopt;
+        if (walk.each_click && from && to && from->second == to->second &&
+            from->first < to->first) {
+            for (int count = from->first + 1; count <= to->first; ++count) {
+                out.push_back({k, DialogPress::Kind::kUpArrow, count});
+            }
+            continue;
+        }
+        out.push_back({k, DialogPress::Kind::kSet});
+    }
+    return out;
+}
+
+std::size_t DialogClicks(const TemplateWalk& walk) {
+    return InPageSetup(walk) ? ColumnsPageSetup::kSteps : Presses(walk).size();
+}
+
+// What field `k` shows once the first `done` clicks are made.
+std::string ValueAfter(const TemplateWalk& walk, const std::vector<DialogPress>& presses,
+                       std::size_t k, std::size_t done) {
+    const std::vector<std::string> values = Values(walk);
+    const std::vector<std::string> opening = Split(walk.opening);
+    std::string shown = k < opening.size() ? opening[k] : std::string();
+    for (std::size_t i = 0; i < done && i < presses.size(); ++i) {
+        const DialogPress& press = presses[i];
+        if (press.field != k || press.kind == DialogPress::Kind::kArrow) {
+            continue;
+        }
+        if (press.kind == DialogPress::Kind::kUpArrow) {
+            shown = std::to_string(press.stepped) + Measure(shown)->second;
+        } else {
+            shown = k < values.size() ? values[k] : std::string();
+        }
+    }
+    return shown;
+}
+
+// What a click in the dialog does, naming its red box: "方法1：单击红框处“行距”框右端的箭头".
+std::string ClickHint(const TemplateWalk& walk, const DialogPress& press) {
+    const std::string field = Fields(walk)[press.field];
+    const std::vector<std::string> values = Values(walk);
+    const std::string value = press.field < values.size() ? values[press.field] : std::string();
+    switch (press.kind) {
+        case DialogPress::Kind::kArrow:
+            return "方法1：单击<b>红框</b>处“" + field + "”框右端的箭头";
+        case DialogPress::Kind::kEntry:
+            return "方法1：在展开的列表中单击<b>红框</b>处的“" + value + "”";
+        case DialogPress::Kind::kUpArrow: {
+            const std::string unit = Measure(value)->second;
+            return "方法1：单击<b>红框</b>处“" + field + "”框右端的上箭头，“" + field + "”由“" +
+                   std::to_string(press.stepped - 1) + unit + "”增为“" +
+                   std::to_string(press.stepped) + unit + "”";
+        }
+        case DialogPress::Kind::kSet:
+            break;
+    }
+    return "方法1：在<b>红框</b>处的“" + field + "”框中输入“" + value + "”";
+}
+
+// A field's drop-down arrow, or its up arrow, at its box's right end.
+plat::Rect ArrowBox(std::size_t field, bool up) {
+    const plat::Rect box = TemplateWalks::FieldBox(field);
+    const int bottom = up ? (box.top + box.bottom) / 2 : box.bottom - 1;
+    return {box.right - 16, box.top + 1, box.right - 1, bottom};
+}
+
 }  // namespace
 
 std::span<const TemplateWalk> TemplateWalks::All() {
@@ -441,34 +552,60 @@ plat::Rect TemplateWalks::PanelBox(const TemplateWalk& walk) {
 }
 
 int TemplateWalks::Frames(const TemplateWalk& walk) {
-    return static_cast<int>(Fields(walk).size()) + 3;
+    return static_cast<int>(DialogClicks(walk)) + 3;
 }
 
 plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
-    const int fields = static_cast<int>(Fields(walk).size());
+    const int clicks = static_cast<int>(DialogClicks(walk));
     if (n == 1) {
         return ItemBox(walk);
     }
-    if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
+    if (n >= 2 && n < clicks + 2 && InPageSetup(walk)) {
         return ColumnsPageSetup::PressOf(ColumnsSettings(walk.values),
                                          static_cast<std::size_t>(n - 2));
     }
-    if (n >= 2 && n < fields + 2) {
-        // A value picked from a list: the press is on its entry in the list dropped.
-        const auto k = static_cast<std::size_t>(n - 2);
-        if (const std::optional<DroppedList> list = DropOf(walk, k)) {
-            return EntryBox(*list, list->picked);
+    if (n >= 2 && n < clicks + 2) {
+        const DialogPress press = Presses(walk)[static_cast<std::size_t>(n - 2)];
+        switch (press.kind) {
+            case DialogPress::Kind::kArrow:
+                return ArrowBox(press.field, false);
+            case DialogPress::Kind::kUpArrow:
+                return ArrowBox(press.field, true);
+            case DialogPress::Kind::kEntry: {
+                // A value picked from a list: the press is on its entry in the list dropped.
+                const std::optional<DroppedList> list = DropOf(walk, press.field);
+                return EntryBox(*list, list->picked);
+            }
+            case DialogPress::Kind::kSet:
+                break;
         }
-        return FieldBox(k);
+        return FieldBox(press.field);
     }
-    return n == fields + 2 ? OkBox() : plat::Rect{};
+    return n == clicks + 2 ? OkBox() : plat::Rect{};
 }
 
 plat::Rect TemplateWalks::ShownAt(const TemplateWalk& walk, int n) {
-    const int fields = static_cast<int>(Fields(walk).size());
-    if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
+    const int clicks = static_cast<int>(DialogClicks(walk));
+    if (n >= 2 && n < clicks + 2 && InPageSetup(walk)) {
         return ColumnsPageSetup::ShownAt(ColumnsSettings(walk.values),
                                          static_cast<std::size_t>(n - 2));
+    }
+    if (n >= 2 && n < clicks + 2) {
+        // The arrow's press drops the list, the entry and the up arrow show in the field.
+        const DialogPress press = Presses(walk)[static_cast<std::size_t>(n - 2)];
+        switch (press.kind) {
+            case DialogPress::Kind::kArrow:
+                return DropOf(walk, press.field)->box;
+            case DialogPress::Kind::kEntry:
+                return FieldBox(press.field);
+            case DialogPress::Kind::kUpArrow: {
+                // The count it steps, at the box's left ("1 字符" -> "2 字符").
+                const plat::Rect box = FieldBox(press.field);
+                return {box.left, box.top, box.left + 50, box.bottom};
+            }
+            case DialogPress::Kind::kSet:
+                break;
+        }
     }
     return PressOf(walk, n);
 }
@@ -583,9 +720,15 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         // the field just set in front, its value selected.
         WriterPicture::Dialog(canvas, kDialog, Bare(ItemLabel(walk)));
         const std::vector<std::string> fields = Fields(walk);
-        const std::vector<std::string> values = Values(walk);
         const std::vector<std::string> opening = Split(walk.opening);
-        const std::size_t set = static_cast<std::size_t>(n - 2);
+        const std::vector<DialogPress> presses = Presses(walk);
+        const std::size_t done = static_cast<std::size_t>(n - 2);
+        // The field the last click set (not one whose list it only dropped) in front.
+        const std::optional<std::size_t> last =
+            done > 0 && done <= presses.size() &&
+                    presses[done - 1].kind != DialogPress::Kind::kArrow
+                ? std::optional{presses[done - 1].field}
+                : std::nullopt;
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const plat::Rect box = FieldBox(k);
             WriterPicture::Label(canvas, fields[k] + "：",
@@ -593,20 +736,20 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                                  plat::DT_LEFT);
             canvas.FillRect(box, plat::RGB(255, 255, 255));
             canvas.FrameRect(box, plat::RGB(127, 157, 185));
-            const std::vector<std::string>& shown = k < set ? values : opening;
+            const std::string shown = ValueAfter(walk, presses, k, done);
             const int buttons = FieldButtons(canvas, box, k < opening.size() ? opening[k] : "");
-            if (k >= shown.size()) {
+            if (shown.empty()) {
                 continue;
             }
             const plat::Rect text{box.left + 6, box.top, box.right - buttons, box.bottom};
-            if (k + 1 == set) {
-                const int width = Width(shown[k], 12, false);
+            if (last == k) {
+                const int width = Width(shown, 12, false);
                 canvas.FillRect({text.left - 2, box.top + 3, text.left + width + 2, box.bottom - 3},
                                 plat::RGB(49, 106, 197));
-                WriterPicture::Label(canvas, shown[k], text, plat::DT_LEFT, 12, false,
+                WriterPicture::Label(canvas, shown, text, plat::DT_LEFT, 12, false,
                                      plat::RGB(255, 255, 255));
             } else {
-                WriterPicture::Label(canvas, shown[k], text, plat::DT_LEFT);
+                WriterPicture::Label(canvas, shown, text, plat::DT_LEFT);
             }
         }
         WriterPicture::Button(
@@ -614,9 +757,9 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             {kDialog.right - 95, kDialog.bottom - 40, kDialog.right - 20, kDialog.bottom - 17},
             "取消");
         WriterPicture::Button(canvas, OkBox(), "确定");
-        // The field this frame's step picks from has its list dropped over what stands below.
-        if (const std::optional<DroppedList> list = DropOf(walk, set)) {
-            DrawDropped(canvas, *list);
+        // The field this frame's click picks from has its list dropped over what stands below.
+        if (done < presses.size() && presses[done].kind == DialogPress::Kind::kEntry) {
+            DrawDropped(canvas, *DropOf(walk, presses[done].field));
         }
     }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
@@ -634,18 +777,21 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
     for (int n = 1; n <= frames; ++n) {
         std::string hint;
         if (n == 1) {
-            hint = "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
+            hint = std::string(walk.each_click ? "方法1：" : "") + "单击菜单“" +
+                   OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
         } else if (n < frames - 1 && InPageSetup(walk)) {
             hint =
                 ColumnsPageSetup::Hint(ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
                                        static_cast<std::size_t>(n - 2));
+        } else if (n < frames - 1 && walk.each_click) {
+            hint = ClickHint(walk, Presses(walk)[static_cast<std::size_t>(n - 2)]);
         } else if (n < frames - 1) {
             const std::size_t k = static_cast<std::size_t>(n - 2);
             // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
             hint = (k == 0 ? "在“" + Bare(ItemLabel(walk)) + "”对话框中" : std::string()) + "将“" +
                    fields[k] + "”设为“" + (k < values.size() ? values[k] : std::string()) + "”";
         } else if (n == frames - 1) {
-            hint = "单击<b>确定</b>";
+            hint = walk.each_click ? "方法1：单击<b>红框</b>处的“确定”" : "单击<b>确定</b>";
         } else {
             // The finished document: what the operation made, no place left to press.
             hint = std::string(walk.task) + "完成：" + walk.result;
@@ -667,8 +813,8 @@ SlideScriptWriter TemplateWalks::Demonstration(const TemplateWalk& walk) {
     w.BeginMouse();
     const int frames = Frames(walk);
     for (int n = 1; n < frames; ++n) {
-        const int fields = static_cast<int>(Fields(walk).size());
-        const plat::Point at = InPageSetup(walk) && n >= 2 && n < fields + 2
+        const int clicks = static_cast<int>(DialogClicks(walk));
+        const plat::Point at = InPageSetup(walk) && n >= 2 && n < clicks + 2
                                    ? ColumnsPageSetup::PointOf(ColumnsSettings(walk.values),
                                                                static_cast<std::size_t>(n - 2))
                                    : Centre(PressOf(walk, n));

@@ -29,6 +29,10 @@ struct TemplateWalk {
     const char* opening;  // what each of them shows as the dialog opens on the document
     const char* result;   // what the finished document shows ("正文分为两栏")
     Outcome outcome;
+    // Each click in the dialog a frame of its own, as the program takes them: a list dropped by
+    // a press on its arrow before its entry is picked, a measure stepped by its up arrow one
+    // press at a time, and hints that name the red box. Otherwise one frame sets each field.
+    bool each_click = false;
 };
 
 class TemplateWalks {
@@ -43,8 +47,9 @@ public:
     // Its frames: the menu, the dialog as it opens, the dialog after each value set, the
     // finished document.
     static int Frames(const TemplateWalk& walk);
-    // Where each frame's step presses (the command's item, each field in turn, the dialog's OK
-    // button); the finished document's frame presses nowhere and has an empty box.
+    // Where each frame's step presses (the command's item, each field in turn, or each click on
+    // it, the dialog's OK button); the finished document's frame presses nowhere and has an
+    // empty box.
     static plat::Rect PressOf(const TemplateWalk& walk, int n);
     // Where the value frame `n`'s step sets shows: where the step presses, but for a count an
     // arrow steps (设置分栏's 栏数), in its box.

@@ -4034,6 +4034,25 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_GT(Unlike(frames.back(), reference, {700, 54, 796, 73}), 0.02)
                 << "the font box names the font the body had";
         }
+        // A walk that takes each click in turn opens its dialog with no list dropped, and drops
+        // a list only on the frame after a press on its arrow, at the right end of the field
+        // whose entry the next frame picks.
+        if (walk.each_click) {
+            for (std::size_t n = 2; n + 1 < frames.size(); ++n) {
+                const plat::Rect press = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+                const plat::Rect shown = content::TemplateWalks::ShownAt(walk, static_cast<int>(n));
+                const bool arrow = press.Width() < 20;
+                if (!arrow || shown.top < press.bottom) {
+                    continue;
+                }
+                SCOPED_TRACE("the arrow pressed on frame " + std::to_string(n));
+                EXPECT_GT(Unlike(frames[n - 1], frames[n], shown), 0.01)
+                    << "the list stands dropped before its arrow is pressed";
+                EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1).top,
+                          press.bottom)
+                    << "the next press is not on the list dropped";
+            }
+        }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
         // The operations change the body: the heading stays where the window centres it, but
@@ -4046,6 +4065,11 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             // line stood (1276's stopped a line short, blank below 第四周).
             EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
                 << "the first column stops short of the page's foot";
+            // The page runs on below the window (共1页): the short text fills the first
+            // column past the window's foot and leaves the second empty, not broken at the
+            // window's edge.
+            EXPECT_LT(Inked(frames.back(), {420, 100, 740, 572}), 5)
+                << "the second column starts where the window ends";
         } else {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
