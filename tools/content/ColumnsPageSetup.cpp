@@ -238,12 +238,12 @@ std::string ColumnsPageSetup::Hint(const Settings& opening, const Settings& valu
         case 0:
             return "方法1：单击<b>红框</b>处的“文档网格”选项卡";
         case 1:
-            return "方法1：单击<b>红框</b>处“栏数”框右端的上箭头，栏数由“" + opening.count +
+            return "方法1：单击<b>红框</b>处的“栏数”框右端的上箭头，栏数由“" + opening.count +
                    "”增为“" + values.count + "”";
         case 2:
-            return "方法1：单击<b>红框</b>处“网格”下的“" + values.grid + "”单选按钮";
+            return "方法1：单击<b>红框</b>处的“" + values.grid + "”单选按钮";
         case 3:
-            return "方法1：单击<b>红框</b>处“应用于”框右端的箭头";
+            return "方法1：单击<b>红框</b>处的“应用于”框右端的箭头";
         default:
             return "方法1：在展开的列表中单击<b>红框</b>处的“" + values.applies + "”";
     }

@@ -451,19 +451,19 @@ std::string ValueAfter(const TemplateWalk& walk, const std::vector<DialogPress>&
     return shown;
 }
 
-// What a click in the dialog does, naming its red box: "方法1：单击红框处“行距”框右端的箭头".
+// What a click in the dialog does, naming its red box: "方法1：单击红框处的“行距”框右端的箭头".
 std::string ClickHint(const TemplateWalk& walk, const DialogPress& press) {
     const std::string field = Fields(walk)[press.field];
     const std::vector<std::string> values = Values(walk);
     const std::string value = press.field < values.size() ? values[press.field] : std::string();
     switch (press.kind) {
         case DialogPress::Kind::kArrow:
-            return "方法1：单击<b>红框</b>处“" + field + "”框右端的箭头";
+            return "方法1：单击<b>红框</b>处的“" + field + "”框右端的箭头";
         case DialogPress::Kind::kEntry:
             return "方法1：在展开的列表中单击<b>红框</b>处的“" + value + "”";
         case DialogPress::Kind::kUpArrow: {
             const std::string unit = Measure(value)->second;
-            return "方法1：单击<b>红框</b>处“" + field + "”框右端的上箭头，“" + field + "”由“" +
+            return "方法1：单击<b>红框</b>处的“" + field + "”框右端的上箭头，“" + field + "”由“" +
                    std::to_string(press.stepped - 1) + unit + "”增为“" +
                    std::to_string(press.stepped) + unit + "”";
         }
