@@ -439,15 +439,14 @@ std::string SymbolInsertedWords(const questions::QuestionTable& table, const Tab
 }
 
 // Where a single slash puts the titles, where the 单斜线 press's hint says it: the corner parts
-// in two, the row's title at its top right and the column's at its bottom left; the data title's
-// box stays open, as the dialog shows it, but what it holds shows only under two slashes (1146,
-// 1147).
+// in two, the row's title at its top right with a data title typed under it, the column's at its
+// bottom left (1146, 1147 types all three).
 std::string SingleSlashWords(const questions::QuestionTable& table, const TableAction& action) {
     if (DialogTitleOf(table, action.frame) != "建单/双斜线表元" ||
         PlaceWords(table, action) != "“单斜线”按钮") {
         return {};
     }
-    return "（单斜线把表元分成两部分：行标题在右上，列标题在左下；数据标题只在双斜线时显示）";
+    return "（单斜线把表元分成两部分：行标题和数据标题在右上，列标题在左下）";
 }
 
 // What the formula editor's 插入 puts in, where its hint says it: the formula its 公式 box

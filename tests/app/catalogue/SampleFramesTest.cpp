@@ -1595,17 +1595,18 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const content::FrameScene::Thing& t = last.things.front();
         ASSERT_GE(t.heads.size(), 2U);
         ASSERT_FALSE(t.rows.empty());
-        EXPECT_EQ(t.heads[1], "张明");
+        // Each name follows its student's number, the 学号 typed as the data title.
+        EXPECT_EQ(t.heads[1], "01 张明");
         EXPECT_EQ(t.rows[0][0], "语文成绩");
         // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
-        // single slash puts the titles: two parts, the data title's box open (the steps type in
-        // it) but what it holds shown only under two slashes.
+        // single slash puts the titles: two parts, the data title above the slash with the row's,
+        // so that the 学号 the steps type shows.
         EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
         const questions::TableAction* slash = MethodOne(table, 3);
         ASSERT_NE(slash, nullptr);
-        EXPECT_NE(content::HintWords(table, *slash).find("数据标题只在双斜线时显示"),
-                  std::string::npos)
-            << content::HintWords(table, *slash);
+        const std::string words = content::HintWords(table, *slash);
+        EXPECT_NE(words.find("行标题和数据标题在右上"), std::string::npos) << words;
+        EXPECT_EQ(words.find("只在双斜线"), std::string::npos) << words;
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
     // head row two lines high at least to hold them, and the table is one they head: grades
