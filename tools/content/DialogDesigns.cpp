@@ -338,7 +338,15 @@ std::vector<DialogDesign> Designs() {
          .list = "表头样式",
          .items = {"无", "样式一", "样式二", "样式三", "样式四", "样式五"},
          .buttons = {"单斜线", "双斜线"},
-         .edits = {"行标题", "数据标题", "列标题"}});
+         .edits = {"行标题", "数据标题", "列标题"},
+         // One layout in every question: the slash buttons in a column at the left, the three
+         // titles' boxes in a column at the right (where 1147 and 1261 type in them), each
+         // labelled after it, 确定 and 取消 at the foot.
+         .choices_in_column = true,
+         .box = {198, 190, 630, 372},
+         .placed = {{448, 238, 525, 252, "行标题"},
+                    {448, 268, 525, 282, "数据标题"},
+                    {448, 298, 525, 312, "列标题"}}});
     add({.commands = {"表格外观", "表格自动套用格式"},
          .title = "表格外观",
          .options = {"标题行", "首列", "末行", "末列"},
