@@ -581,7 +581,12 @@ std::vector<DialogDesign> Designs() {
          .edits = {"密钥长度"},
          .checks = {"加密文档属性"},
          .combos = {"加密类型"}});
-    add({.commands = {"屏幕提示"}, .title = "设置超链接屏幕提示", .edits = {"屏幕提示文字"}});
+    // A link's tip: one box over its 确定 and 取消, as small as that.
+    add({.commands = {"屏幕提示"},
+         .title = "设置超链接屏幕提示",
+         .edits = {"屏幕提示文字"},
+         .box = {238, 356, 640, 476},
+         .placed = {{336, 398, 600, 416, "屏幕提示文字"}}});
     add({.commands = {"编号"},
          .title = "题注编号",
          .options = {"包含章节号"},
@@ -1460,6 +1465,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
+        // A link to a bookmark found among the places to browse for a file or page: that
+        // body's boxes, its text and its address (主题 belongs to an e-mail address).
+        {.question = 1085, .command = "超链接", .edits = {"要显示的文字", "地址"}},
         // A link typed as its address; the places to browse for one under the link kinds, the
         // document's own places beside 本文档中的位置, on which the dialog opens.
         {.question = 1086,

@@ -2431,6 +2431,27 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
 
 // A question whose task is opening a dialog (its text closes with "打开“翻译”对话框") ends on
 // that dialog open: the last frame draws it, titled as the text names it, over the page.
+// 1085 closes a link's tip dialog with nothing typed in it: the dialog is its one box over its
+// buttons, not a large empty one, and the hint says the tip is left empty, so that the press
+// does not read as a step that sets something.
+TEST(SampleFrames, AnEmptyLinkTipSaysSo) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1085);
+    const content::FrameScene scene = content::SceneOf(table, 5);
+    ASSERT_EQ(scene.dialog_title, "设置超链接屏幕提示");
+    ASSERT_TRUE(scene.dialog);
+    EXPECT_LE(scene.dialog->Height(), 130);
+    const questions::TableAction* closer = MethodOne(table, 5);
+    ASSERT_NE(closer, nullptr);
+    const std::string words = content::HintWords(table, *closer);
+    EXPECT_NE(words.find("屏幕提示文字留空"), std::string::npos) << words;
+    // The link's own dialog shows the boxes of the kind it links to, no e-mail 主题.
+    const content::FrameScene link = content::SceneOf(table, 4);
+    EXPECT_TRUE(std::none_of(
+        link.controls.begin(), link.controls.end(),
+        [](const content::DialogControl& c) { return c.label.rfind("主题", 0) == 0; }));
+}
+
 TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
