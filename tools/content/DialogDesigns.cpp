@@ -338,7 +338,15 @@ std::vector<DialogDesign> Designs() {
          .list = "表头样式",
          .items = {"无", "样式一", "样式二", "样式三", "样式四", "样式五"},
          .buttons = {"单斜线", "双斜线"},
-         .edits = {"行标题", "数据标题", "列标题"}});
+         .edits = {"行标题", "数据标题", "列标题"},
+         // One layout in every question: the slash buttons in a column at the left, the three
+         // titles' boxes in a column at the right (where 1147 and 1261 type in them), each
+         // labelled after it, 确定 and 取消 at the foot.
+         .choices_in_column = true,
+         .box = {198, 190, 630, 372},
+         .placed = {{448, 238, 525, 252, "行标题"},
+                    {448, 268, 525, 282, "数据标题"},
+                    {448, 298, 525, 312, "列标题"}}});
     add({.commands = {"表格外观", "表格自动套用格式"},
          .title = "表格外观",
          .options = {"标题行", "首列", "末行", "末列"},
@@ -573,7 +581,12 @@ std::vector<DialogDesign> Designs() {
          .edits = {"密钥长度"},
          .checks = {"加密文档属性"},
          .combos = {"加密类型"}});
-    add({.commands = {"屏幕提示"}, .title = "设置超链接屏幕提示", .edits = {"屏幕提示文字"}});
+    // A link's tip: one box over its 确定 and 取消, as small as that.
+    add({.commands = {"屏幕提示"},
+         .title = "设置超链接屏幕提示",
+         .edits = {"屏幕提示文字"},
+         .box = {238, 356, 640, 476},
+         .placed = {{336, 398, 600, 416, "屏幕提示文字"}}});
     add({.commands = {"编号"},
          .title = "题注编号",
          .options = {"包含章节号"},
@@ -1452,6 +1465,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
+        // A link to a bookmark found among the places to browse for a file or page: that
+        // body's boxes, its text and its address (主题 belongs to an e-mail address).
+        {.question = 1085, .command = "超链接", .edits = {"要显示的文字", "地址"}},
         // A link typed as its address; the places to browse for one under the link kinds, the
         // document's own places beside 本文档中的位置, on which the dialog opens.
         {.question = 1086,

@@ -80,6 +80,10 @@ struct DialogDesign {
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // Its buttons that choose one of its options (`ChoiceButton`) stand in a column, each below
+    // the one before it, and its boxes' labels after the boxes: the buttons stand left of the
+    // boxes' column (建单/双斜线表元's 单斜线 over 双斜线, 行标题 and the others at the right).
+    bool choices_in_column = false;
     // Its closing button and 取消 stand in a column at its top right (题注's), where the
     // question presses neither: not at its foot.
     bool closes_at_top = false;

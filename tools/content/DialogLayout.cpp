@@ -414,6 +414,11 @@ public:
     void LabelBeside(const Rect& at, const std::string& text, bool above = false) {
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
+        if (design_.choices_in_column &&
+            Free(Rect{at.right + 4, mid - 7, at.right + 4 + w, mid + 7})) {
+            Add(ControlLook::Label, {at.right + 4, mid - 7, at.right + 4 + w, mid + 7}, text);
+            return;
+        }
         if (above && Free(Rect{at.left, at.top - 20, at.left + w, at.top - 3})) {
             Add(ControlLook::Label, {at.left, at.top - 20, at.left + w, at.top - 3}, text);
             return;
@@ -1289,10 +1294,15 @@ public:
         }
         // Those the design names before the one pressed stand left of it, in their order (the
         // drop cap's 无 before the 下沉 pressed), where there is room.
+        // (Above it, where the design stands them in a column.)
+        const bool column = design_.choices_in_column;
         const auto at = std::find(design_.options.begin(), design_.options.end(), pressed_name);
         Rect first = *pressed;
         for (auto it = std::make_reverse_iterator(at); it != design_.options.rend(); ++it) {
-            const Rect r{first.left - 10 - first.Width(), first.top, first.left - 10, first.bottom};
+            const Rect r = column ? Rect{first.left, first.top - 8 - first.Height(), first.right,
+                                         first.top - 8}
+                                  : Rect{first.left - 10 - first.Width(), first.top,
+                                         first.left - 10, first.bottom};
             if (ChoiceButton(*it) && !Shows(*it) && Free(r)) {
                 Add(ControlLook::Button, r, *it);
                 first = r;
@@ -1305,11 +1315,12 @@ public:
             }
             const int w = last.Width();
             const int h = last.Height();
+            const Rect right{last.right + 10, last.top, last.right + 10 + w, last.bottom};
             for (const Rect& r :
-                 {Rect{last.right + 10, last.top, last.right + 10 + w, last.bottom},
+                 {column ? Rect{} : right,
                   Rect{last.left, last.bottom + 8, last.right, last.bottom + 8 + h},
                   Rect{last.left - 10 - w, last.top, last.left - 10, last.bottom}}) {
-                if (Free(r)) {
+                if (!r.IsRectEmpty() && Free(r)) {
                     Add(ControlLook::Button, r, name);
                     last = r;
                     break;

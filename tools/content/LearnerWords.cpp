@@ -439,15 +439,35 @@ std::string SymbolInsertedWords(const questions::QuestionTable& table, const Tab
 }
 
 // Where a single slash puts the titles, where the 单斜线 press's hint says it: the corner parts
-// in two, the row's title at its top right and the column's at its bottom left; the data title's
-// box stays open, as the dialog shows it, but what it holds shows only under two slashes (1146,
-// 1147).
+// in two, the row's title at its top right with a data title typed under it, the column's at its
+// bottom left (1146, 1147 types all three).
 std::string SingleSlashWords(const questions::QuestionTable& table, const TableAction& action) {
     if (DialogTitleOf(table, action.frame) != "建单/双斜线表元" ||
         PlaceWords(table, action) != "“单斜线”按钮") {
         return {};
     }
-    return "（单斜线把表元分成两部分：行标题在右上，列标题在左下；数据标题只在双斜线时显示）";
+    return "（单斜线把表元分成两部分：行标题和数据标题在右上，列标题在左下）";
+}
+
+// What a link's tip dialog sets where its 确定 is pressed with nothing typed in it, where its hint
+// says it: the tip is left empty, so the link gets none (1085), not a step that sets one.
+std::string EmptyTipWords(const questions::QuestionTable& table, const TableAction& action) {
+    const std::string at = PlaceWords(table, action);
+    if (at.find("设置超链接屏幕提示") == std::string::npos ||
+        at.find("确定") == std::string::npos) {
+        return {};
+    }
+    const bool typed =
+        std::any_of(table.actions.begin(), table.actions.end(), [&action](const TableAction& a) {
+            return a.frame == action.frame &&
+                   std::any_of(
+                       a.condition.any_of.begin(), a.condition.any_of.end(), [](const auto& tests) {
+                           return std::any_of(tests.begin(), tests.end(), [](const auto& t) {
+                               return t.what == questions::StateTest::What::Text;
+                           });
+                       });
+        });
+    return typed ? std::string() : "（屏幕提示文字留空，不设屏幕提示）";
 }
 
 // What the formula editor's 插入 puts in, where its hint says it: the formula its 公式 box
@@ -499,7 +519,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
                         BookmarkTakenWords(table, action, at) + LineKindWords(table, action, at) +
                         SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
-                        SingleSlashWords(table, action) + DropCapFontWords(table, action, at);
+                        SingleSlashWords(table, action) + EmptyTipWords(table, action) +
+                        DropCapFontWords(table, action, at);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";

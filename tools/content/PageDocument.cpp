@@ -304,10 +304,13 @@ std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
 }
 
 // The head row of a table of the students' marks: a student a column, so that the row's title
-// 姓名 heads the names.
-std::vector<std::string> StudentHeads(std::size_t columns) {
+// 姓名 heads the names; `numbered`, each name after the student's number, which a data title
+// 学号 heads beside 姓名 (1147).
+std::vector<std::string> StudentHeads(std::size_t columns, bool numbered) {
     const char* const names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静"};
-    return HeadsAfterCorner(columns, names);
+    const char* const numbered_names[] = {"01 张明", "02 李华", "03 王芳",
+                                          "04 赵强", "05 刘洋", "06 陈静"};
+    return numbered ? HeadsAfterCorner(columns, numbered_names) : HeadsAfterCorner(columns, names);
 }
 
 // Row `row` of that table: the subject's marks the column's title 成绩 heads (语文成绩), then each
@@ -565,11 +568,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (ranking) {
         heads = GradeHeads(wide.size());
     }
-    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row, each
-    // subject's marks down its first column (语文成绩), each student's mark in each (1147).
+    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row (each
+    // after its student's number where 学号 is a title too), each subject's marks down its first
+    // column (语文成绩), each student's mark in each (1147).
     const bool marks = !ranking && SlashTitled(table, "姓名") && SlashTitled(table, "成绩");
     if (marks) {
-        heads = StudentHeads(wide.size());
+        heads = StudentHeads(wide.size(), SlashTitled(table, "学号"));
     }
     thing.heads = spread(heads);
     // Rows too low for a line of text (a sliver between two marked cells) stay empty.

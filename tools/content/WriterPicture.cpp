@@ -1841,7 +1841,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
                 // One slash parts the cell in two: the row's title above it, the column's
-                // below; a data title typed has no part and shows nowhere (1147's 学号).
+                // below; a data title typed stands under the row's, above the slash too (1147's
+                // 学号 under 姓名).
                 const bool single = thing.single_slash;
                 // Two slashes in a corner of two lines: the upper one ends halfway down the
                 // cell's right side, the row's title above it, the data's under it at the right.
@@ -1849,10 +1850,16 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     !thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
                 c.Line({corner.left, corner.top},
                        {corner.right, parted ? corner.top + half_h : corner.bottom});
+                const bool stacked = single && titles.size() >= 3 && corner.Height() >= 30;
                 Text(c, titles.front(),
                      {corner.left + half_w, corner.top, corner.right - 2,
-                      parted ? corner.top + 13 : corner.top + half_h},
+                      parted || stacked ? corner.top + 13 : corner.top + half_h},
                      plat::DT_RIGHT, 10);
+                if (stacked) {
+                    Text(c, titles[1],
+                         {corner.left + half_w, corner.top + 14, corner.right - 2, corner.top + 27},
+                         plat::DT_RIGHT, 10);
+                }
                 if (titles.size() >= 2) {
                     Text(
                         c, titles.back(),

@@ -212,6 +212,46 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
 // What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog,
 // beneath a dialog the step opens over it too (unless that frame makes the control anew,
 // standing over the picture).
+// The slash dialog is laid out alike wherever it opens: its three titles' boxes at one place,
+// with 单斜线 over 双斜线 left of them, whichever button the question presses and where (1146
+// presses 单斜线 beside the boxes, 1147 further left, 1261 presses 双斜线).
+TEST(SampleDialogs, TheSlashDialogKeepsOneLayout) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    std::optional<std::vector<plat::Rect>> first;
+    for (const int id : {1146, 1147, 1261}) {
+        SCOPED_TRACE("question " + std::to_string(id));
+        const FrameScene scene = content::SceneOf(*tables.Find(id), 3);
+        ASSERT_EQ(scene.dialog_title, "建单/双斜线表元");
+        const auto at = [&scene](const std::string& label) {
+            const auto c =
+                std::find_if(scene.controls.begin(), scene.controls.end(),
+                             [&label](const DialogControl& d) { return d.label == label; });
+            return c == scene.controls.end() ? plat::Rect{} : c->at;
+        };
+        // The titles' labels, each after its box (the boxes the tables make stand a pixel
+        // apart from one question to another).
+        const std::vector<plat::Rect> titles{at("行标题:"), at("数据标题:"), at("列标题:")};
+        first = first.value_or(titles);
+        for (std::size_t k = 0; k < titles.size(); ++k) {
+            ASSERT_FALSE(titles[k].IsRectEmpty());
+            EXPECT_NEAR(titles[k].left, (*first)[k].left, 3);
+            EXPECT_NEAR(titles[k].top, (*first)[k].top, 3);
+            const bool boxed = std::any_of(
+                scene.controls.begin(), scene.controls.end(), [&](const DialogControl& d) {
+                    return d.look == ControlLook::Edit && d.at.top < titles[k].bottom &&
+                           titles[k].top < d.at.bottom &&
+                           std::abs(titles[k].left - d.at.right) <= 6;
+                });
+            EXPECT_TRUE(boxed) << "no box before title " << k;
+        }
+        const plat::Rect one = at("单斜线");
+        const plat::Rect two = at("双斜线");
+        EXPECT_EQ(one.left, two.left);
+        EXPECT_LT(one.bottom, two.top);
+        EXPECT_LT(one.right, titles.front().left - 80);
+    }
+}
+
 TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int shown = 0;
@@ -3010,12 +3050,13 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         const bool before = (row && l.at.right <= c.at.left + 2) ||
                                             (column && l.at.bottom <= c.at.top + 2);
                         // Boxes the table puts where its own places leave no room before
-                        // them: 1149's at the window's edge under a row of its boxes, 1261's
-                        // beside its slash buttons, its column's other boxes then alike.
-                        // (1268's 阴影距离, at the window's edge under a drop-down list, has its
-                        // label before it in smaller type.)
-                        const bool crowded =
-                            (table.id == 1149 && c.label == "单元格边距") || table.id == 1261;
+                        // them: 1149's at the window's edge under a row of its boxes, and the
+                        // slash dialog's titles beside its buttons (1146's 单斜线 and 1261's
+                        // 双斜线 stand where a label before them would), its column alike in
+                        // every question. (1268's 阴影距离, at the window's edge under a
+                        // drop-down list, has its label before it in smaller type.)
+                        const bool crowded = (table.id == 1149 && c.label == "单元格边距") ||
+                                             dialog.title == "建单/双斜线表元";
                         EXPECT_TRUE(before || crowded) << Drawn(c) << " has its label " << Drawn(l)
                                                        << " after it in " << dialog.title;
                     }

@@ -1595,17 +1595,18 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const content::FrameScene::Thing& t = last.things.front();
         ASSERT_GE(t.heads.size(), 2U);
         ASSERT_FALSE(t.rows.empty());
-        EXPECT_EQ(t.heads[1], "张明");
+        // Each name follows its student's number, the 学号 typed as the data title.
+        EXPECT_EQ(t.heads[1], "01 张明");
         EXPECT_EQ(t.rows[0][0], "语文成绩");
         // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
-        // single slash puts the titles: two parts, the data title's box open (the steps type in
-        // it) but what it holds shown only under two slashes.
+        // single slash puts the titles: two parts, the data title above the slash with the row's,
+        // so that the 学号 the steps type shows.
         EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
         const questions::TableAction* slash = MethodOne(table, 3);
         ASSERT_NE(slash, nullptr);
-        EXPECT_NE(content::HintWords(table, *slash).find("数据标题只在双斜线时显示"),
-                  std::string::npos)
-            << content::HintWords(table, *slash);
+        const std::string words = content::HintWords(table, *slash);
+        EXPECT_NE(words.find("行标题和数据标题在右上"), std::string::npos) << words;
+        EXPECT_EQ(words.find("只在双斜线"), std::string::npos) << words;
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
     // head row two lines high at least to hold them, and the table is one they head: grades
@@ -2430,6 +2431,27 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
 
 // A question whose task is opening a dialog (its text closes with "打开“翻译”对话框") ends on
 // that dialog open: the last frame draws it, titled as the text names it, over the page.
+// 1085 closes a link's tip dialog with nothing typed in it: the dialog is its one box over its
+// buttons, not a large empty one, and the hint says the tip is left empty, so that the press
+// does not read as a step that sets something.
+TEST(SampleFrames, AnEmptyLinkTipSaysSo) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1085);
+    const content::FrameScene scene = content::SceneOf(table, 5);
+    ASSERT_EQ(scene.dialog_title, "设置超链接屏幕提示");
+    ASSERT_TRUE(scene.dialog);
+    EXPECT_LE(scene.dialog->Height(), 130);
+    const questions::TableAction* closer = MethodOne(table, 5);
+    ASSERT_NE(closer, nullptr);
+    const std::string words = content::HintWords(table, *closer);
+    EXPECT_NE(words.find("屏幕提示文字留空"), std::string::npos) << words;
+    // The link's own dialog shows the boxes of the kind it links to, no e-mail 主题.
+    const content::FrameScene link = content::SceneOf(table, 4);
+    EXPECT_TRUE(std::none_of(
+        link.controls.begin(), link.controls.end(),
+        [](const content::DialogControl& c) { return c.label.rfind("主题", 0) == 0; }));
+}
+
 TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
