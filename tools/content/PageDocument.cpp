@@ -5479,6 +5479,21 @@ std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
     return beside;
 }
 
+// How far a line at `top` that stands beside no graphic moves down to keep the gap a table leaves
+// above the text under it (8 pixels) from the foot of a graphic the text runs by just above it.
+int RoomUnderGraphics(const State& state, int top) {
+    constexpr int kFootGap = 8;
+    int room = 0;
+    for (const Thing& t : state.things) {
+        const plat::Rect at = t.room.value_or(t.at);
+        if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture || t.text_beside) &&
+            top + 20 > at.top && top < at.bottom + kFootGap) {
+            room = std::max(room, at.bottom + kFootGap - top);
+        }
+    }
+    return room;
+}
+
 // 两边不绕排: no text beside a graphic: each line it stands beside moves down below it, a blank
 // line's room at a time.
 void ClearGraphics(State& state) {
@@ -5510,8 +5525,15 @@ void WrapRightOfGraphics(State& state) {
         if (at == tops.end()) {
             break;  // past the window's foot
         }
+        const std::vector<plat::Rect> beside = GraphicsBeside(state, at->second);
+        // The first line under a graphic the text runs by stands clear of its foot by the gap a
+        // table leaves above the text under it (1162's date had touched the table's border).
+        if (beside.empty()) {
+            MakeRoomAbove(state, i, RoomUnderGraphics(state, at->second));
+            continue;
+        }
         int clear = 0;
-        for (const plat::Rect& g : GraphicsBeside(state, at->second)) {
+        for (const plat::Rect& g : beside) {
             clear = std::max(clear, g.right + kGap);
         }
         std::string& line = state.text[i];
@@ -5520,10 +5542,14 @@ void WrapRightOfGraphics(State& state) {
             clear + 40 > kRight) {
             continue;
         }
+        // The line starts clear of the graphic, a paragraph's first line keeping its indent
+        // there (a line set off far right, the signature, starts at the graphic's edge).
         std::string head;
         while (kPageTextLeft + WriterPicture::TextWidth(head) < clear) {
             head += " ";
         }
+        constexpr std::size_t kParagraphIndent = 4;
+        head += indent <= kParagraphIndent ? line.substr(0, indent) : std::string();
         const PageGlyphs g = PageGlyphsOf(line.substr(indent), false);
         std::size_t fits = 0;
         while (fits < g.chars.size() &&
@@ -5537,6 +5563,10 @@ void WrapRightOfGraphics(State& state) {
             --stop;
         }
         fits = stop > fits / 2 ? stop : fits;
+        // A closing mark never begins the next line: it stays at the end of this one.
+        while (fits > 0 && fits < g.chars.size() && PageClosing(g.chars[fits])) {
+            ++fits;
+        }
         const std::string rest = PageJoin(g.chars, fits, g.chars.size());
         line = head + PageJoin(g.chars, 0, fits);
         if (!rest.empty()) {

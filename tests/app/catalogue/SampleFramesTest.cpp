@@ -2289,6 +2289,32 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             return line.first >= table_top || line.second.empty();
         });
         EXPECT_EQ(above_after, above_before) << "1162: the lines above the table moved";
+        // Beside the table the paragraph's first line keeps its indent and no line starts with
+        // a closing mark; the first line under the table stands a line gap clear of its foot.
+        const plat::Rect& wrapped_at = wrapped.things.front().at;
+        bool indented = false;
+        std::optional<int> below;
+        for (const auto& [top, line] : texts(wrapped)) {
+            const auto [left, right] = content::PageTextSpan(line);
+            if (left >= right) {
+                continue;
+            }
+            if (top + 20 > wrapped_at.top && top + 4 < wrapped_at.bottom &&
+                left >= wrapped_at.right) {
+                const content::PageGlyphs g = content::PageGlyphsOf(line, false);
+                const auto first = std::find_if(g.chars.begin(), g.chars.end(),
+                                                [](const auto& c) { return c != " "; });
+                ASSERT_NE(first, g.chars.end());
+                EXPECT_FALSE(content::PageClosing(*first)) << "1162: a line beside starts " << line;
+                indented = indented || line.find("培训") != std::string::npos &&
+                                           left > wrapped_at.right + 10;
+            } else if (top >= wrapped_at.bottom - 4) {
+                below = below ? std::min(*below, top) : top;
+            }
+        }
+        EXPECT_TRUE(indented) << "1162: 培训地点 lost its indent beside the table";
+        ASSERT_TRUE(below.has_value());
+        EXPECT_GE(*below, wrapped_at.bottom + 7) << "1162: the line under the table touches it";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
     // words selected puts it in there: white in its frame on the last frame.
