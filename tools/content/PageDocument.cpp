@@ -1548,8 +1548,7 @@ std::optional<plat::Rect> ClearPartOf(const State& state, const plat::Rect& plac
         }
     }
     for (const Thing& t : state.things) {
-        ink.push_back(
-            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+        ink.push_back({t.at.left, t.at.top - (t.TitleLine() ? 30 : 0), t.at.right, t.at.bottom});
     }
     // The largest part of the place clear of them, on a grid of 4 pixels.
     constexpr int kStep = 4;
@@ -1851,7 +1850,7 @@ plat::Point InsertPlace(const State& state, std::optional<plat::Point> caret) {
         caret ? LineUnder(state, caret->y) : std::nullopt;
     const int below =
         !state.things.empty() && state.things.front().kind == DocThing::Table
-            ? state.things.front().at.top - (state.things.front().caption.empty() ? 0 : 26)
+            ? state.things.front().at.top - (state.things.front().TitleLine() ? 26 : 0)
             : kPageBottom - 4;
     for (const auto& [i, top] : Tops(state)) {
         if (!caret && top + 23 <= below) {
@@ -4091,12 +4090,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
-                // The title takes a line above the table: the table moves down by it, so that
-                // the text above stays where it stood.
+                // The title goes in the line its place took above the table (`插入表题`).
                 Thing& titled = state.things[*state.caption_for];
-                if (titled.caption.empty()) {
-                    MoveDown(titled, 26);
-                }
                 titled.caption = test.texts.front();
                 titled.caption_place = false;
                 state.caption_for.reset();
@@ -4611,8 +4606,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 }
                 EditTable(state, *target, at, columns, true, raw.find("后") != std::string::npos);
             } else if (table && command == "插入表题") {
+                // The title's place takes a line above the table: the table moves down by it
+                // once, the text above staying where it stood, and the title typed later goes
+                // in that line.
                 state.caption_for = target;
-                state.things[*target].caption_place = true;
+                Thing& titled = state.things[*target];
+                if (!titled.TitleLine()) {
+                    MoveDown(titled, 26);
+                }
+                titled.caption_place = true;
             } else if (table && command == "清除") {
                 // The cells selected lose their text, the table and its other cells staying;
                 // with none selected the whole table's cells.
@@ -5971,7 +5973,7 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
             // Tables one above another (cells pasted as a table of their own) keep the lines
             // out of the whole stretch they take.
             plat::Rect at = t.at;
-            at.top -= t.caption.empty() ? 0 : 26;
+            at.top -= t.TitleLine() ? 26 : 0;
             table = table ? plat::Rect{std::min(table->left, at.left), std::min(table->top, at.top),
                                        std::max(table->right, at.right),
                                        std::max(table->bottom, at.bottom)}
