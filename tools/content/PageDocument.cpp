@@ -368,15 +368,16 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         }
     }
     // A table every step acts on as a whole (a double click entering it, a command on its look,
-    // its layer, how the text passes it, its rows turned) stands in the place they mark, its
-    // head row at the place's top, so that the red box round the cells covered is the table,
+    // its layer, how the text passes it, its rows turned, its title) stands in the place they mark,
+    // its head row at the place's top, so that the red box round the cells covered is the table,
     // where the place holds the head and four rows (a lower one marks a part of the table).
     const auto acts_on_whole = [&table](const plat::Rect& c) {
         return std::any_of(
             table.actions.begin(), table.actions.end(), [&c](const TableAction& action) {
                 return Box(action.rect) == c && (action.kind == ActionKind::DoubleClick ||
                                                  (action.kind == ActionKind::RightPress &&
-                                                  ActsOnWholeTable(CommandLabel(action))));
+                                                  (ActsOnWholeTable(CommandLabel(action)) ||
+                                                   CommandLabel(action) == "插入表题")));
             });
     };
     if (!cells.empty() && std::all_of(cells.begin(), cells.end(), acts_on_whole)) {
@@ -6565,6 +6566,22 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
         return TableMark(t, place);
     }
     return std::nullopt;
+}
+
+bool MarksBlockOfTable(const questions::QuestionTable& table, int frame, const plat::Rect& place) {
+    if (table.empty_template) {
+        return false;
+    }
+    const State state = Walk(table, frame);
+    for (const Thing& t : state.things) {
+        if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
+            continue;
+        }
+        const std::optional<plat::Rect> mark = TableMark(t, place);
+        return mark && (mark->left > t.at.left + 3 || mark->top > t.at.top + 3 ||
+                        mark->right < t.at.right - 3 || mark->bottom < t.at.bottom - 3);
+    }
+    return false;
 }
 
 }  // namespace content
