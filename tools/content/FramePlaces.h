@@ -63,6 +63,9 @@ struct FrameScene {
         // 插入表题 chosen: the title's place above the table, framed, grey words in it saying
         // how the title goes in, until the title is typed.
         bool caption_place = false;
+        // Whether a line above the table holds its title or the title's place: the table stands
+        // that line lower.
+        bool TitleLine() const { return !caption.empty() || caption_place; }
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;

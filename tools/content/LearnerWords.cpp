@@ -16,6 +16,7 @@
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PageTable.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TaskGoals.h"
 #include "tools/content/TemplateWalks.h"
@@ -494,6 +495,21 @@ bool WeightWithoutLine(const questions::QuestionTable& table, const TableAction&
     });
 }
 
+// Whether `action` takes the table whole (a double click entering it, a right press for a command
+// on the table as a whole) while its red box marks a block of the table's cells only: its hint
+// then asks for any cell inside the box, not for the table (which reaches outside the box).
+bool OnTableBlockMarked(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::DoubleClick && action.kind != ActionKind::RightPress) {
+        return false;
+    }
+    const std::string command = CommandLabel(action);
+    const bool whole = action.kind == ActionKind::DoubleClick || ActsOnWholeTable(command) ||
+                       RightPressesTableSelected(command) || command == "插入表题";
+    const questions::HitRect& r = action.rect;
+    return whole && PlaceOf(table, action).label == "表格" &&
+           MarksBlockOfTable(table, action.frame, {r.left, r.top, r.right + 1, r.bottom + 1});
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -506,6 +522,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             return "<b>红框</b>处的" + PlaceWords(table, action);
         }
         const std::string what = WindowPlaceWords(table, action);
+        if (OnTableBlockMarked(table, action)) {
+            return "<b>红框</b>内" + what + "的任意表元";
+        }
         return what == "文档中任意位置" ? std::string("<b>红框</b>内的任意位置")
                                         : "<b>红框</b>处的" + what;
     };

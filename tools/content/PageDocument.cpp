@@ -371,15 +371,16 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         }
     }
     // A table every step acts on as a whole (a double click entering it, a command on its look,
-    // its layer, how the text passes it, its rows turned) stands in the place they mark, its
-    // head row at the place's top, so that the red box round the cells covered is the table,
+    // its layer, how the text passes it, its rows turned, its title) stands in the place they mark,
+    // its head row at the place's top, so that the red box round the cells covered is the table,
     // where the place holds the head and four rows (a lower one marks a part of the table).
     const auto acts_on_whole = [&table](const plat::Rect& c) {
         return std::any_of(
             table.actions.begin(), table.actions.end(), [&c](const TableAction& action) {
                 return Box(action.rect) == c && (action.kind == ActionKind::DoubleClick ||
                                                  (action.kind == ActionKind::RightPress &&
-                                                  ActsOnWholeTable(CommandLabel(action))));
+                                                  (ActsOnWholeTable(CommandLabel(action)) ||
+                                                   CommandLabel(action) == "插入表题")));
             });
     };
     if (!cells.empty() && std::all_of(cells.begin(), cells.end(), acts_on_whole)) {
@@ -1552,8 +1553,7 @@ std::optional<plat::Rect> ClearPartOf(const State& state, const plat::Rect& plac
         }
     }
     for (const Thing& t : state.things) {
-        ink.push_back(
-            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+        ink.push_back({t.at.left, t.at.top - (t.TitleLine() ? 30 : 0), t.at.right, t.at.bottom});
     }
     // The largest part of the place clear of them, on a grid of 4 pixels.
     constexpr int kStep = 4;
@@ -1855,7 +1855,7 @@ plat::Point InsertPlace(const State& state, std::optional<plat::Point> caret) {
         caret ? LineUnder(state, caret->y) : std::nullopt;
     const int below =
         !state.things.empty() && state.things.front().kind == DocThing::Table
-            ? state.things.front().at.top - (state.things.front().caption.empty() ? 0 : 26)
+            ? state.things.front().at.top - (state.things.front().TitleLine() ? 26 : 0)
             : kPageBottom - 4;
     for (const auto& [i, top] : Tops(state)) {
         if (!caret && top + 23 <= below) {
@@ -4095,12 +4095,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
-                // The title takes a line above the table: the table moves down by it, so that
-                // the text above stays where it stood.
+                // The title goes in the line its place took above the table (`插入表题`).
                 Thing& titled = state.things[*state.caption_for];
-                if (titled.caption.empty()) {
-                    MoveDown(titled, 26);
-                }
                 titled.caption = test.texts.front();
                 titled.caption_place = false;
                 state.caption_for.reset();
@@ -4615,8 +4611,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 }
                 EditTable(state, *target, at, columns, true, raw.find("后") != std::string::npos);
             } else if (table && command == "插入表题") {
+                // The title's place takes a line above the table: the table moves down by it
+                // once, the text above staying where it stood, and the title typed later goes
+                // in that line.
                 state.caption_for = target;
-                state.things[*target].caption_place = true;
+                Thing& titled = state.things[*target];
+                if (!titled.TitleLine()) {
+                    MoveDown(titled, 26);
+                }
+                titled.caption_place = true;
             } else if (table && command == "清除") {
                 // The cells selected lose their text, the table and its other cells staying;
                 // with none selected the whole table's cells.
@@ -5483,6 +5486,21 @@ std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
     return beside;
 }
 
+// How far a line at `top` that stands beside no graphic moves down to keep the gap a table leaves
+// above the text under it (8 pixels) from the foot of a graphic the text runs by just above it.
+int RoomUnderGraphics(const State& state, int top) {
+    constexpr int kFootGap = 8;
+    int room = 0;
+    for (const Thing& t : state.things) {
+        const plat::Rect at = t.room.value_or(t.at);
+        if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture || t.text_beside) &&
+            top + 20 > at.top && top < at.bottom + kFootGap) {
+            room = std::max(room, at.bottom + kFootGap - top);
+        }
+    }
+    return room;
+}
+
 // 两边不绕排: no text beside a graphic: each line it stands beside moves down below it, a blank
 // line's room at a time.
 void ClearGraphics(State& state) {
@@ -5514,8 +5532,15 @@ void WrapRightOfGraphics(State& state) {
         if (at == tops.end()) {
             break;  // past the window's foot
         }
+        const std::vector<plat::Rect> beside = GraphicsBeside(state, at->second);
+        // The first line under a graphic the text runs by stands clear of its foot by the gap a
+        // table leaves above the text under it (1162's date had touched the table's border).
+        if (beside.empty()) {
+            MakeRoomAbove(state, i, RoomUnderGraphics(state, at->second));
+            continue;
+        }
         int clear = 0;
-        for (const plat::Rect& g : GraphicsBeside(state, at->second)) {
+        for (const plat::Rect& g : beside) {
             clear = std::max(clear, g.right + kGap);
         }
         std::string& line = state.text[i];
@@ -5524,10 +5549,14 @@ void WrapRightOfGraphics(State& state) {
             clear + 40 > kRight) {
             continue;
         }
+        // The line starts clear of the graphic, a paragraph's first line keeping its indent
+        // there (a line set off far right, the signature, starts at the graphic's edge).
         std::string head;
         while (kPageTextLeft + WriterPicture::TextWidth(head) < clear) {
             head += " ";
         }
+        constexpr std::size_t kParagraphIndent = 4;
+        head += indent <= kParagraphIndent ? line.substr(0, indent) : std::string();
         const PageGlyphs g = PageGlyphsOf(line.substr(indent), false);
         std::size_t fits = 0;
         while (fits < g.chars.size() &&
@@ -5541,6 +5570,10 @@ void WrapRightOfGraphics(State& state) {
             --stop;
         }
         fits = stop > fits / 2 ? stop : fits;
+        // A closing mark never begins the next line: it stays at the end of this one.
+        while (fits > 0 && fits < g.chars.size() && PageClosing(g.chars[fits])) {
+            ++fits;
+        }
         const std::string rest = PageJoin(g.chars, fits, g.chars.size());
         line = head + PageJoin(g.chars, 0, fits);
         if (!rest.empty()) {
@@ -5945,7 +5978,7 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
             // Tables one above another (cells pasted as a table of their own) keep the lines
             // out of the whole stretch they take.
             plat::Rect at = t.at;
-            at.top -= t.caption.empty() ? 0 : 26;
+            at.top -= t.TitleLine() ? 26 : 0;
             table = table ? plat::Rect{std::min(table->left, at.left), std::min(table->top, at.top),
                                        std::max(table->right, at.right),
                                        std::max(table->bottom, at.bottom)}
@@ -6537,6 +6570,22 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
         return TableMark(t, place);
     }
     return std::nullopt;
+}
+
+bool MarksBlockOfTable(const questions::QuestionTable& table, int frame, const plat::Rect& place) {
+    if (table.empty_template) {
+        return false;
+    }
+    const State state = Walk(table, frame);
+    for (const Thing& t : state.things) {
+        if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
+            continue;
+        }
+        const std::optional<plat::Rect> mark = TableMark(t, place);
+        return mark && (mark->left > t.at.left + 3 || mark->top > t.at.top + 3 ||
+                        mark->right < t.at.right - 3 || mark->bottom < t.at.bottom - 3);
+    }
+    return false;
 }
 
 }  // namespace content

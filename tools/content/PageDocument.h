@@ -136,6 +136,10 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
 std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int frame,
                                       const plat::Rect& place);
 
+// Whether the red box of `place`, a press on the table frame `frame` shows, leaves some of that
+// table out (the box round a block of its cells, not the table whole); false off the table.
+bool MarksBlockOfTable(const questions::QuestionTable& table, int frame, const plat::Rect& place);
+
 // What the page's lines make room for, standing below it: the table (its title included), else
 // the outer border of a table drawn with 绘制表格, else a picture set in the text. nullopt: the
 // lines run on from the top.

@@ -149,6 +149,12 @@ bool PageStop(const std::string& c) {
     return PageBlank(c) || stops.count(c) != 0;
 }
 
+bool PageClosing(const std::string& c) {
+    static const std::set<std::string> closing = {"，", "。", "、", "：", "；", "）",
+                                                  "”",  ",",  ".",  ":",  ";",  ")"};
+    return closing.count(c) != 0;
+}
+
 // The span of a line's text, its indent left out.
 std::pair<int, int> PageTextSpan(const std::string& line) {
     const PageGlyphs g = PageGlyphsOf(line, false);

@@ -22,6 +22,8 @@ PageGlyphs PageGlyphsOf(const std::string& line, bool heading);
 // A space, or a mark between words (punctuation, 的): where a run of words ends.
 bool PageBlank(const std::string& c);
 bool PageStop(const std::string& c);
+// A closing mark (，。：）…): one never begins a line, but stays at the end of the one before.
+bool PageClosing(const std::string& c);
 // Where a line's text stands, its indent left out: its left and right edges.
 std::pair<int, int> PageTextSpan(const std::string& line);
 // Where the first `word` of `line` stands: its left and right edges; none where the line

@@ -746,9 +746,7 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
             }
             to = std::max(to, std::min(from + 1, g.chars.size()));
             // A closing mark never begins a line: it stays at the end of the one before.
-            static const std::set<std::string> kClosing = {"，", "。", "、", "：", "；", "）",
-                                                           "”",  ",",  ".",  ":",  ";",  ")"};
-            while (to < g.chars.size() && kClosing.count(g.chars[to]) != 0) {
+            while (to < g.chars.size() && PageClosing(g.chars[to])) {
                 ++to;
             }
             pieces.push_back({PageJoin(g.chars, from, to), false});

@@ -567,14 +567,16 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     // Commands that take something away, close documents, or move the rows or columns after the
     // one they insert, rearrange a table or move the text after what they paste or replace, or
     // after a page or column break; 尾随文字段 moves a graphic into its paragraph, the text round
-    // it, a 绕排方式 command moves the text off a graphic or under it, and 窗口's 1 文档1 brings
-    // the notice to the front of the blank document.
+    // it, a 绕排方式 command moves the text off a graphic or under it, 插入表题 takes a line
+    // above the table for its title (the table and the text below it moving down), and 窗口's
+    // 1 文档1 brings the notice to the front of the blank document.
     const std::set<std::string> removing = {
         "删除",     "剪切",       "清除",       "删除本行",     "删除本列",     "插入一行",
         "插入一列", "关闭",       "全部关闭",   "关闭当前文件", "关闭所有文件", "剪取行",
         "剪取列",   "粘贴行",     "粘贴列",     "剪切文字",     "行列转置",     "等宽",
         "粘贴",     "替换",       "椭圆",       "分页符",       "尾随文字段",   "分栏符",
-        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下",     "1 文档1"};
+        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下",     "1 文档1",
+        "插入表题"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -1657,6 +1659,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
         EXPECT_GT(ink, 40) << "no title over the table";
+        // The title's place takes its line on the frame it shows (frame 2): the table stands
+        // lower there already, and the title typed goes into that line, the table not moving.
+        const content::FrameScene placed = content::SceneOf(*tables.Find(1136), 2);
+        ASSERT_FALSE(placed.things.empty());
+        EXPECT_TRUE(placed.things.front().caption_place);
+        EXPECT_EQ(placed.things.front().at, table.at) << "the table moved when its title went in";
+        EXPECT_LT(content::SceneOf(*tables.Find(1136), 1).things.front().at.top, table.at.top)
+            << "the title's place took no line above the table";
         // The table moved down a line: the line the window's foot now cuts through shows
         // clipped there (图形与图片…), its band not left blank.
         int cut = 0;
@@ -2290,6 +2300,32 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             return line.first >= table_top || line.second.empty();
         });
         EXPECT_EQ(above_after, above_before) << "1162: the lines above the table moved";
+        // Beside the table the paragraph's first line keeps its indent and no line starts with
+        // a closing mark; the first line under the table stands a line gap clear of its foot.
+        const plat::Rect& wrapped_at = wrapped.things.front().at;
+        bool indented = false;
+        std::optional<int> below;
+        for (const auto& [top, line] : texts(wrapped)) {
+            const auto [left, right] = content::PageTextSpan(line);
+            if (left >= right) {
+                continue;
+            }
+            if (top + 20 > wrapped_at.top && top + 4 < wrapped_at.bottom &&
+                left >= wrapped_at.right) {
+                const content::PageGlyphs g = content::PageGlyphsOf(line, false);
+                const auto first = std::find_if(g.chars.begin(), g.chars.end(),
+                                                [](const auto& c) { return c != " "; });
+                ASSERT_NE(first, g.chars.end());
+                EXPECT_FALSE(content::PageClosing(*first)) << "1162: a line beside starts " << line;
+                indented = indented || line.find("培训") != std::string::npos &&
+                                           left > wrapped_at.right + 10;
+            } else if (top >= wrapped_at.bottom - 4) {
+                below = below ? std::min(*below, top) : top;
+            }
+        }
+        EXPECT_TRUE(indented) << "1162: 培训地点 lost its indent beside the table";
+        ASSERT_TRUE(below.has_value());
+        EXPECT_GE(*below, wrapped_at.bottom + 7) << "1162: the line under the table touches it";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
     // words selected puts it in there: white in its frame on the last frame.

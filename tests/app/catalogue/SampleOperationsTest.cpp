@@ -615,8 +615,11 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         // chosen says why the page shows no line.
         {1212, 4, 1, "单击<b>红框</b>处的“填充颜色”按钮（填充浅绿）"},
         {1221, 5, 1, "在“粗细”框中输入“1”（已选无线条，粗细留待重选线型时生效）"},
-        // The table the page shows selected whole for 等宽, which evens all its columns.
-        {1151, 1, 1, "右击<b>红框</b>处的选定表格，在快捷菜单中选择“行列操作”→“等宽”"},
+        // The table the page shows selected whole for 等宽, which evens all its columns. A step
+        // that takes the table whole while its red box marks a block of its cells asks for any
+        // cell inside the box (the table reaches beyond it); one round the whole table names it.
+        {1151, 1, 1, "右击<b>红框</b>内选定表格的任意表元，在快捷菜单中选择“行列操作”→“等宽”"},
+        {1162, 1, 1, "右击<b>红框</b>内表格的任意表元，在快捷菜单中选择“绕排方式”→“右/下绕排”"},
         // A click that leaves the graphic says so, and so does the one that takes it again or
         // opens its dialog.
         {1259, 3, 1, "单击<b>红框</b>内的任意位置，取消图形的选定"},
@@ -631,7 +634,7 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
          "单击<b>红框</b>处的“无”按钮，取消首字下沉，“字体”列表随之变灰，所选的“黑体”不再使用"},
         {1111, 3, 1, "单击<b>红框</b>处的“下沉”按钮，首字仍然下沉，并改用所选的“黑体”"},
         // The dialog a double click opens named as its title bar reads (插入表题's is 表题).
-        {1136, 2, 1, "双击<b>红框</b>处的表格，打开“表题”对话框"},
+        {1136, 2, 1, "双击<b>红框</b>内表格的任意表元，打开“表题”对话框"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
