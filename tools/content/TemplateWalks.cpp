@@ -554,25 +554,24 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     }
     const std::string panel_id = TwoDigits(walk.title);
     if (n == 1) {
-        // The menu opened at its title, the command's item lit and marked.
+        // The menu opened at its title as the program opens it (the title pressed, the
+        // separators, the submenus' arrows), the command's item lit and marked.
+        WriterPicture::OpenMenu(canvas, walk.title);
         if (const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(panel_id)) {
             const plat::Rect box = PanelBox(walk);
-            const int left = box.left;
-            const int top = box.top;
-            const int width = box.Width();
-            canvas.BitBlt({left, top}, MenuPainter::Panel(width, box.Height(), {}));
             const std::vector<std::string>& labels = OrvixMenuLabels(panel_id);
-            for (int k = 1; k <= panel->items && k <= static_cast<int>(labels.size()); ++k) {
+            if (walk.item >= 1 && walk.item <= static_cast<int>(labels.size())) {
                 MenuItemLook look;
-                const std::string& label = labels[k - 1];
+                const std::string& label = labels[static_cast<std::size_t>(walk.item - 1)];
                 look.text = label.substr(0, label.find('\t'));
                 if (label.find('\t') != std::string::npos) {
                     look.shortcut = label.substr(label.find('\t') + 1);
                 }
+                look.opener = panel->IsOpener(walk.item);
                 canvas.BitBlt(
-                    {left + panel->item_x, top + panel->ItemTop(k)},
-                    MenuPainter::Item(width - 2 * panel->item_x, OrvixMenuPack::kItemHeight,
-                                      panel->item_x, look, k == walk.item));
+                    {box.left + panel->item_x, box.top + panel->ItemTop(walk.item)},
+                    MenuPainter::Item(box.Width() - 2 * panel->item_x, OrvixMenuPack::kItemHeight,
+                                      panel->item_x, look, true));
             }
         }
     } else if (n < frames && InPageSetup(walk)) {
