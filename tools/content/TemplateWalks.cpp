@@ -15,6 +15,7 @@
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/PageText.h"
 #include "tools/content/WriterPicture.h"
 
@@ -46,7 +47,11 @@ constexpr int kHeadingTop = 104;
 constexpr int kBodyTop = 138;
 constexpr int kBodyLeft = 80;
 constexpr int kBodyRight = 740;
-constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
+// The page's number in the footer, centred, where the program's 页码 puts it (its text is the
+// page's, its place the one every 页码 question's page shows).
+constexpr plat::Rect kFooterNumber{
+    (kPageTextLeft + kPageTextRight - kPageNumberWidth) / 2, kPageNumberFooter,
+    (kPageTextLeft + kPageTextRight + kPageNumberWidth) / 2, kPageNumberFooter + 20};
 // The room between two columns.
 constexpr int kColumnGap = 30;
 // How far wider margins move the text area's edges in.
@@ -175,7 +180,6 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
     int columns = 1;
     switch (walk.outcome) {
         case TemplateWalk::Outcome::kPageNumber:
-            bottom = kFooterNumber.top - 12;
             break;
         case TemplateWalk::Outcome::kFont:
             size = 16;
@@ -199,14 +203,7 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
     }
     const int column_width = (right - left - (columns - 1) * kColumnGap) / columns;
     std::vector<std::pair<std::string, bool>> lines;
-    if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
-        // The body stays as it was; the page's foot makes room for the number.
-        const std::vector<std::string>& text = WriterPicture::Notice();
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            lines.push_back({text[i], false});
-        }
-    }
-    for (const Paragraph& paragraph : lines.empty() ? BodyParagraphs() : std::vector<Paragraph>{}) {
+    for (const Paragraph& paragraph : BodyParagraphs()) {
         if (paragraph.text.empty()) {
             lines.push_back({std::string(), false});
         }
@@ -498,7 +495,13 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (n < frames && on_body) {
         SelectBody(canvas);
     }
-    if (n >= frames) {
+    if (n >= frames && walk.outcome == TemplateWalk::Outcome::kPageNumber) {
+        // The body stays as it is: the number stands in the footer, the window scrolled on to
+        // the page's foot to show it, as every 页码 question's page shows its number.
+        WriterPicture::Note(
+            canvas,
+            {FrameScene::Note::Kind::PageNumber, {kFooterNumber.left, kFooterNumber.top}, "1"});
+    } else if (n >= frames) {
         // The document as the operation leaves it.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
@@ -524,9 +527,6 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         for (const PlacedLine& line : body) {
             WriterPicture::Label(canvas, line.text, line.at,
                                  line.right ? plat::DT_RIGHT : plat::DT_LEFT, line.size, line.bold);
-        }
-        if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
-            WriterPicture::Label(canvas, "1", kFooterNumber, plat::DT_CENTER, 13);
         }
         // The toolbar's font box says the font and size the selected body now has.
         if (walk.outcome == TemplateWalk::Outcome::kFont) {

@@ -138,15 +138,17 @@ int Luma(const unsigned char* p) {
     return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
 }
 
-// The share of the reference's dark pixels in `area` (its text) that the picture has dark too.
-double TextKept(const Picture& picture, const Picture& reference, const plat::Rect& area) {
+// The share of the reference's dark pixels in `area` (its text) that the picture has dark too,
+// `lift` pixels higher where the picture shows the page scrolled on.
+double TextKept(const Picture& picture, const Picture& reference, const plat::Rect& area,
+                int lift = 0) {
     int text = 0;
     int kept = 0;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             if (Luma(reference.At(x, y)) < 100) {
                 ++text;
-                kept += Luma(picture.At(x, y)) < 140 ? 1 : 0;
+                kept += Luma(picture.At(x, y - lift)) < 140 ? 1 : 0;
             }
         }
     }
@@ -4046,6 +4048,14 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             // line stood (1276's stopped a line short, blank below 第四周).
             EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
                 << "the first column stops short of the page's foot";
+        } else if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber) {
+            // The window scrolls on to the page's foot to show the footer's number (by two lines
+            // less the footer's edge): the body keeps every line, its last above the footer
+            // (1273's number took the place of its last two).
+            EXPECT_GT(TextKept(frames.back(), reference, {80, 138, 740, 574},
+                               2 * content::kPageLineHeight - 4),
+                      0.9)
+                << "the body lost lines to the page's number";
         } else {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
