@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/gfx/Bitmap.h"
@@ -17,6 +18,7 @@
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
 #include "tools/content/PageText.h"
+#include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -54,8 +56,6 @@ constexpr plat::Rect kFooterNumber{
     (kPageTextLeft + kPageTextRight + kPageNumberWidth) / 2, kPageNumberFooter + 20};
 // The room between two columns.
 constexpr int kColumnGap = 30;
-// How far wider margins move the text area's edges in.
-constexpr int kMarginsInset = 70;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -169,8 +169,25 @@ std::vector<std::string> Wrap(const std::string& text, int width, int size, bool
     return out;
 }
 
-// The body's lines as the finished operation lays them out, as far as the page goes.
-std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
+// The left and right margins `settings` (the walk's values or what its dialog opens on) give
+// the page, at the page's scale: 页边距's "左右各 3.5 厘米"; the window's page where they name
+// none.
+int MarginPixels(const TemplateWalk& walk, const char* settings) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Split(settings);
+    const auto field = std::find(fields.begin(), fields.end(), "页边距");
+    const auto k = static_cast<std::size_t>(field - fields.begin());
+    const std::size_t digit =
+        k < values.size() ? values[k].find_first_of("0123456789") : std::string::npos;
+    if (digit == std::string::npos) {
+        return kBodyLeft - kPaper.left;
+    }
+    return PagePixels(std::strtod(values[k].c_str() + digit, nullptr) * 10);
+}
+
+// The body's lines as the operation lays them out with `settings` in force, as far as the page
+// goes.
+std::vector<PlacedLine> LaidBody(const TemplateWalk& walk, const char* settings) {
     int left = kBodyLeft;
     int right = kBodyRight;
     int size = 13;
@@ -197,8 +214,11 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             bottom = kPaper.bottom + 2;
             break;
         case TemplateWalk::Outcome::kMargins:
-            left += kMarginsInset;
-            right -= kMarginsInset;
+            // The text between the margins at the page's scale; the line the window's foot
+            // cuts (联系电话) stands clipped there, as on the window's page.
+            left = kPaper.left + MarginPixels(walk, settings);
+            right = kPaper.right - MarginPixels(walk, settings);
+            bottom = kPaper.bottom + 2;
             break;
     }
     const int column_width = (right - left - (columns - 1) * kColumnGap) / columns;
@@ -229,6 +249,10 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             {lines[i].first, {x, top, x + column_width, top + 22}, size, bold, lines[i].second});
     }
     return out;
+}
+
+std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
+    return LaidBody(walk, walk.values);
 }
 
 // The field's buttons at its right, as the program draws the box: a measure or a count ("0 字符",
@@ -501,15 +525,17 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         WriterPicture::Note(
             canvas,
             {FrameScene::Note::Kind::PageNumber, {kFooterNumber.left, kFooterNumber.top}, "1"});
-    } else if (n >= frames) {
-        // The document as the operation leaves it.
+    } else if (n >= frames || walk.outcome == TemplateWalk::Outcome::kMargins) {
+        // The document as the operation leaves it; the margins' page as its margins lay it out
+        // from the first frame on, the text starting where the dialog's 页边距 says.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
         // The heading where the window's page centres it: the operation leaves it there, but
         // for columns set for the whole document, which centre it over the first.
         WriterPicture::Label(canvas, text.front(), TemplateWalks::HeadingBox(walk), plat::DT_CENTER,
                              16, true);
-        const std::vector<PlacedLine> body = FinishedBody(walk);
+        const std::vector<PlacedLine> body =
+            n >= frames ? FinishedBody(walk) : LaidBody(walk, walk.opening);
         // The body the operation worked on stays selected, in its new look.
         for (const PlacedLine& line : on_body ? body : std::vector<PlacedLine>{}) {
             const std::size_t first = line.text.find_first_not_of(' ');
@@ -544,10 +570,10 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (walk.outcome == TemplateWalk::Outcome::kMargins) {
         // The text area's top corners marked, as the program marks them: the margins' change
         // shows as the area narrowing.
-        const int inset = n >= frames ? kMarginsInset : 0;
+        const int margin = MarginPixels(walk, n >= frames ? walk.values : walk.opening);
         canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(128, 128, 128)));
-        for (const int x : {kBodyLeft + inset, kBodyRight - inset}) {
-            const int out = x == kBodyLeft + inset ? -10 : 10;
+        for (const int x : {kPaper.left + margin, kPaper.right - margin}) {
+            const int out = x == kPaper.left + margin ? -10 : 10;
             canvas.Line({x + out, kHeadingTop - 4}, {x, kHeadingTop - 4});
             canvas.Line({x, kPaper.top}, {x, kHeadingTop - 4});
         }

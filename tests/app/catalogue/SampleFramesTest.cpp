@@ -4060,6 +4060,12 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
         }
+        // Wider margins rewrap lines and lose none: the last line still stands at the window's
+        // foot (1277's 联系电话 vanished).
+        if (walk.outcome == content::TemplateWalk::Outcome::kMargins) {
+            EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
+                << "the margins' change lost the body's last line";
+        }
 
         const content::QuestionContent q = content::TableQuestionPack::Content(*table);
         ASSERT_EQ(q.frames.size(), frames.size());
