@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::array<TemplateWalk, 5> kWalks = {{
     {1273, "插入页码", 5, 2, "位置|对齐方式|首页显示页码", "页面底端（页脚）|居中|是",
-     "页面底端（页脚）|居中|是", "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
+     "页面顶端（页眉）|右侧|否", "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
     {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号",
      "宋体|Times New Roman|五号", "正文改为黑体三号字", TemplateWalk::Outcome::kFont},
     {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
@@ -315,7 +315,18 @@ plat::Point Centre(const plat::Rect& r) {
 
 // The entries a field's drop-down list offers, top to bottom; empty for a field without a list
 // (a measure stepped by its arrows, a setting described in words).
-std::vector<std::string> ListEntries(const std::string& field) {
+std::vector<std::string> ListEntries(const TemplateWalk& walk, const std::string& field) {
+    // A dialog's own list where another dialog has one of the same name (页码's 对齐方式).
+    static const std::array<std::array<const char*, 3>, 3> kOwnLists = {{
+        {"页码", "位置", "页面顶端（页眉）|页面底端（页脚）|页边距"},
+        {"页码", "对齐方式", "左侧|居中|右侧|内侧|外侧"},
+        {"页码", "首页显示页码", "是|否"},
+    }};
+    for (const auto& [dialog, name, entries] : kOwnLists) {
+        if (Bare(ItemLabel(walk)) == dialog && field == name) {
+            return Split(entries);
+        }
+    }
     static const std::pair<const char*, const char*> kLists[] = {
         {"中文字体", "宋体|仿宋|黑体|楷体|隶书|幼圆"},
         {"西文字体", "Times New Roman|Arial|Arial Black|Courier New|Tahoma|Verdana"},
@@ -351,7 +362,7 @@ std::optional<DroppedList> DropOf(const TemplateWalk& walk, std::size_t k) {
         values[k] == opening[k]) {
         return std::nullopt;
     }
-    const std::vector<std::string> all = ListEntries(fields[k]);
+    const std::vector<std::string> all = ListEntries(walk, fields[k]);
     const auto at = std::find(all.begin(), all.end(), values[k]);
     if (at == all.end()) {
         return std::nullopt;
@@ -367,6 +378,44 @@ std::optional<DroppedList> DropOf(const TemplateWalk& walk, std::size_t k) {
     list.box = {field.left, field.bottom, field.right,
                 field.bottom + static_cast<int>(shown) * kEntryHeight + 2};
     return list;
+}
+
+// One step of a walk's dialog: the field it works on, and whether it presses the field's
+// drop-down arrow (the list dropping on the frame after) or sets the value (picks the entry
+// from the list dropped, or presses or types in the field).
+struct FieldStep {
+    std::size_t field;
+    bool arrow;
+};
+
+// The walks whose dialogs drop a list only on a press on its arrow, a step of its own before
+// the press on the entry: 页码's and 页面设置's (字体's and 段落's lists drop with the step that
+// picks from them).
+bool ArrowFirst(const TemplateWalk& walk) {
+    return walk.outcome == TemplateWalk::Outcome::kPageNumber ||
+           walk.outcome == TemplateWalk::Outcome::kMargins;
+}
+
+std::vector<FieldStep> StepsOf(const TemplateWalk& walk) {
+    std::vector<FieldStep> steps;
+    for (std::size_t k = 0; k < Fields(walk).size(); ++k) {
+        if (ArrowFirst(walk) && DropOf(walk, k)) {
+            steps.push_back({k, true});
+        }
+        steps.push_back({k, false});
+    }
+    return steps;
+}
+
+// A value told in words with its measure (页边距's 左右各 3.5 厘米) is typed in its box.
+bool Typed(const std::string& value) {
+    return value.find(' ') != std::string::npos && value.find("厘米") != std::string::npos;
+}
+
+// The drop-down arrow at the right of field `k`'s box.
+plat::Rect ArrowBox(std::size_t k) {
+    const plat::Rect box = TemplateWalks::FieldBox(k);
+    return {box.right - 16, box.top + 1, box.right - 1, box.bottom - 1};
 }
 
 plat::Rect EntryBox(const DroppedList& list, std::size_t row) {
@@ -462,7 +511,7 @@ plat::Rect TemplateWalks::PanelBox(const TemplateWalk& walk) {
 }
 
 int TemplateWalks::Frames(const TemplateWalk& walk) {
-    return static_cast<int>(Fields(walk).size()) + 3;
+    return static_cast<int>(InPageSetup(walk) ? Fields(walk).size() : StepsOf(walk).size()) + 3;
 }
 
 plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
@@ -474,15 +523,19 @@ plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
         return ColumnsPageSetup::PressOf(ColumnsSettings(walk.values),
                                          static_cast<std::size_t>(n - 2));
     }
-    if (n >= 2 && n < fields + 2) {
-        // A value picked from a list: the press is on its entry in the list dropped.
-        const auto k = static_cast<std::size_t>(n - 2);
-        if (const std::optional<DroppedList> list = DropOf(walk, k)) {
+    const int frames = Frames(walk);
+    if (n >= 2 && n < frames - 1) {
+        // A list's arrow, then its entry in the list dropped; else the field.
+        const FieldStep step = StepsOf(walk)[static_cast<std::size_t>(n - 2)];
+        if (step.arrow) {
+            return ArrowBox(step.field);
+        }
+        if (const std::optional<DroppedList> list = DropOf(walk, step.field)) {
             return EntryBox(*list, list->picked);
         }
-        return FieldBox(k);
+        return FieldBox(step.field);
     }
-    return n == fields + 2 ? OkBox() : plat::Rect{};
+    return n == frames - 1 ? OkBox() : plat::Rect{};
 }
 
 plat::Rect TemplateWalks::ShownAt(const TemplateWalk& walk, int n) {
@@ -490,6 +543,13 @@ plat::Rect TemplateWalks::ShownAt(const TemplateWalk& walk, int n) {
     if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
         return ColumnsPageSetup::ShownAt(ColumnsSettings(walk.values),
                                          static_cast<std::size_t>(n - 2));
+    }
+    // A press on a list's arrow shows in the list it drops.
+    if (n >= 2 && n < Frames(walk) - 1) {
+        const FieldStep step = StepsOf(walk)[static_cast<std::size_t>(n - 2)];
+        if (const std::optional<DroppedList> list = DropOf(walk, step.field); step.arrow && list) {
+            return list->box;
+        }
     }
     return PressOf(walk, n);
 }
@@ -610,7 +670,11 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         const std::vector<std::string> fields = Fields(walk);
         const std::vector<std::string> values = Values(walk);
         const std::vector<std::string> opening = Split(walk.opening);
-        const std::size_t set = static_cast<std::size_t>(n - 2);
+        // The fields set before this frame's step, and the list its step picks from.
+        const std::vector<FieldStep> steps = StepsOf(walk);
+        const auto step = static_cast<std::size_t>(n - 2);
+        const std::size_t set = step < steps.size() ? steps[step].field : fields.size();
+        const bool picking = step < steps.size() && !steps[step].arrow;
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const plat::Rect box = FieldBox(k);
             WriterPicture::Label(canvas, fields[k] + "：",
@@ -640,7 +704,7 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             "取消");
         WriterPicture::Button(canvas, OkBox(), "确定");
         // The field this frame's step picks from has its list dropped over what stands below.
-        if (const std::optional<DroppedList> list = DropOf(walk, set)) {
+        if (const std::optional<DroppedList> list = DropOf(walk, set); picking && list) {
             DrawDropped(canvas, *list);
         }
     }
@@ -665,10 +729,20 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
                 ColumnsPageSetup::Hint(ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
                                        static_cast<std::size_t>(n - 2));
         } else if (n < frames - 1) {
-            const std::size_t k = static_cast<std::size_t>(n - 2);
-            // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
-            hint = (k == 0 ? "在“" + Bare(ItemLabel(walk)) + "”对话框中" : std::string()) + "将“" +
-                   fields[k] + "”设为“" + (k < values.size() ? values[k] : std::string()) + "”";
+            const std::vector<FieldStep> steps = StepsOf(walk);
+            const auto s = static_cast<std::size_t>(n - 2);
+            const FieldStep step = steps[s];
+            const std::size_t k = step.field;
+            const std::string value = k < values.size() ? values[k] : std::string();
+            const bool after_arrow = s > 0 && steps[s - 1].arrow;
+            // "在“页码”对话框中单击“位置”框的下拉箭头", then "在列表中选择“页面底端（页脚）”";
+            // "将“网格”设为“无网格”"; "在“页边距”框中输入“左右各 3.5 厘米”"
+            hint = s == 0 ? "在“" + Bare(ItemLabel(walk)) + "”对话框中" : std::string();
+            hint += step.arrow    ? "单击“" + fields[k] + "”框的下拉箭头"
+                    : after_arrow ? "在列表中选择“" + value + "”"
+                    : Typed(value)
+                        ? (s == 0 ? "" : "在") + ("“" + fields[k]) + "”框中输入“" + value + "”"
+                        : "将“" + fields[k] + "”设为“" + value + "”";
         } else if (n == frames - 1) {
             hint = "单击<b>确定</b>";
         } else {

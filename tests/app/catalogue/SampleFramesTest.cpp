@@ -4077,6 +4077,24 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
                 << frame.caption;
             EXPECT_FALSE(frame.lines.empty()) << frame.caption;
         }
+        // 页码 opens on the program's own values, and each list it changes drops on a press on
+        // its arrow, a step of its own, before the press on the entry (1273 opened on the values
+        // it set, a bare click on each box standing for the change).
+        if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber) {
+            for (int k = 0; k < 3; ++k) {
+                const plat::Rect field =
+                    content::TemplateWalks::FieldBox(static_cast<std::size_t>(k));
+                const plat::Rect arrow = content::TemplateWalks::PressOf(walk, 2 + 2 * k);
+                EXPECT_TRUE(arrow.left > (field.left + field.right) / 2 && arrow.top >= field.top &&
+                            arrow.bottom <= field.bottom && arrow.Width() <= 20)
+                    << "field " << k << " is not opened by its arrow";
+                EXPECT_GE(content::TemplateWalks::PressOf(walk, 3 + 2 * k).top, field.bottom)
+                    << "field " << k << "'s entry is not picked from its list";
+                EXPECT_NE(q.frames[static_cast<std::size_t>(1 + 2 * k)].lines.front().text.find(
+                              "下拉箭头"),
+                          std::string::npos);
+            }
+        }
         EXPECT_TRUE(q.frames.back().figures.empty()) << "a red box left on the finished document";
         ASSERT_FALSE(q.frames.back().lines.empty());
         EXPECT_NE(q.frames.back().lines.front().text.find(walk.result), std::string::npos);
