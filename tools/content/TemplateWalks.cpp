@@ -36,7 +36,7 @@ constexpr std::array<TemplateWalk, 5> kWalks = {{
     {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "1|只指定行网格|本节",
      "正文分为两栏", TemplateWalk::Outcome::kColumns},
     {1277, "设置页面", 1, 10, "纸张大小|页边距|方向", "A4|左右各 3.5 厘米|纵向",
-     "A4|左右各 3.17 厘米|纵向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
+     "B5|左右各 3.17 厘米|横向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
 
 // As high as its three fields and its buttons below them.
@@ -169,20 +169,34 @@ std::vector<std::string> Wrap(const std::string& text, int width, int size, bool
     return out;
 }
 
+// What `settings` (the walk's values or what its dialog opens on) set in field `name`; empty
+// where the walk has no such field.
+std::string SettingOf(const TemplateWalk& walk, const char* settings, const std::string& name) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Split(settings);
+    const auto k =
+        static_cast<std::size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
+    return k < values.size() ? values[k] : std::string();
+}
+
 // The left and right margins `settings` (the walk's values or what its dialog opens on) give
 // the page, at the page's scale: 页边距's "左右各 3.5 厘米"; the window's page where they name
 // none.
 int MarginPixels(const TemplateWalk& walk, const char* settings) {
-    const std::vector<std::string> fields = Fields(walk);
-    const std::vector<std::string> values = Split(settings);
-    const auto field = std::find(fields.begin(), fields.end(), "页边距");
-    const auto k = static_cast<std::size_t>(field - fields.begin());
-    const std::size_t digit =
-        k < values.size() ? values[k].find_first_of("0123456789") : std::string::npos;
+    const std::string margins = SettingOf(walk, settings, "页边距");
+    const std::size_t digit = margins.find_first_of("0123456789");
     if (digit == std::string::npos) {
         return kBodyLeft - kPaper.left;
     }
-    return PagePixels(std::strtod(values[k].c_str() + digit, nullptr) * 10);
+    return PagePixels(std::strtod(margins.c_str() + digit, nullptr) * 10);
+}
+
+// The width of the paper `settings` name at the page's scale, across as 方向 turns it (B5 on
+// its side wider than the window); A4's where they name none.
+int PaperPixels(const TemplateWalk& walk, const char* settings) {
+    const bool side = SettingOf(walk, settings, "方向") == "横向";
+    return SettingOf(walk, settings, "纸张大小") == "B5" ? PagePixels(side ? 257 : 182)
+                                                         : PagePixels(side ? 297 : 210);
 }
 
 // The body's lines as the operation lays them out with `settings` in force, as far as the page
@@ -217,7 +231,7 @@ std::vector<PlacedLine> LaidBody(const TemplateWalk& walk, const char* settings)
             // The text between the margins at the page's scale; the line the window's foot
             // cuts (联系电话) stands clipped there, as on the window's page.
             left = kPaper.left + MarginPixels(walk, settings);
-            right = kPaper.right - MarginPixels(walk, settings);
+            right = kPaper.left + PaperPixels(walk, settings) - MarginPixels(walk, settings);
             bottom = kPaper.bottom + 2;
             break;
     }
@@ -317,10 +331,12 @@ plat::Point Centre(const plat::Rect& r) {
 // (a measure stepped by its arrows, a setting described in words).
 std::vector<std::string> ListEntries(const TemplateWalk& walk, const std::string& field) {
     // A dialog's own list where another dialog has one of the same name (页码's 对齐方式).
-    static const std::array<std::array<const char*, 3>, 3> kOwnLists = {{
+    static const std::array<std::array<const char*, 3>, 5> kOwnLists = {{
         {"页码", "位置", "页面顶端（页眉）|页面底端（页脚）|页边距"},
         {"页码", "对齐方式", "左侧|居中|右侧|内侧|外侧"},
         {"页码", "首页显示页码", "是|否"},
+        {"页面设置", "纸张大小", "A4|A3|B5|16 开|32 开|Letter|Legal"},
+        {"页面设置", "方向", "纵向|横向"},
     }};
     for (const auto& [dialog, name, entries] : kOwnLists) {
         if (Bare(ItemLabel(walk)) == dialog && field == name) {
@@ -630,12 +646,23 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (walk.outcome == TemplateWalk::Outcome::kMargins) {
         // The text area's top corners marked, as the program marks them: the margins' change
         // shows as the area narrowing.
-        const int margin = MarginPixels(walk, n >= frames ? walk.values : walk.opening);
+        const char* settings = n >= frames ? walk.values : walk.opening;
+        const int margin = MarginPixels(walk, settings);
+        const int paper = PaperPixels(walk, settings);
         canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(128, 128, 128)));
-        for (const int x : {kPaper.left + margin, kPaper.right - margin}) {
+        for (const int x : {kPaper.left + margin, kPaper.left + paper - margin}) {
+            if (x >= kPaper.right) {
+                continue;  // beyond the window's right edge
+            }
             const int out = x == kPaper.left + margin ? -10 : 10;
             canvas.Line({x + out, kHeadingTop - 4}, {x, kHeadingTop - 4});
             canvas.Line({x, kPaper.top}, {x, kHeadingTop - 4});
+        }
+        // A paper wider than the window: the scroll bar across the page's foot, its thumb the
+        // part shown, as the window shows any wider paper.
+        if (paper > kPaper.Width()) {
+            WriterPicture::HorizontalScrollBar(
+                canvas, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, kPaper.Width(), paper);
         }
     }
     const std::string panel_id = TwoDigits(walk.title);

@@ -4080,6 +4080,17 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         // 页码 opens on the program's own values, and each list it changes drops on a press on
         // its arrow, a step of its own, before the press on the entry (1273 opened on the values
         // it set, a bare click on each box standing for the change).
+        // 页码 and 页面设置 open on values other than those they set: each field changes
+        // between the dialog as it opens and its 确定 (1277 opened on A4 and 纵向 already).
+        if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber ||
+            walk.outcome == content::TemplateWalk::Outcome::kMargins) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_GT(Unlike(frames[1], frames[frames.size() - 2],
+                                 content::TemplateWalks::FieldBox(k)),
+                          0.01)
+                    << "field " << k << " opens on the value its step sets";
+            }
+        }
         if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber) {
             for (int k = 0; k < 3; ++k) {
                 const plat::Rect field =
