@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/gfx/Bitmap.h"
@@ -15,7 +16,9 @@
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/PageText.h"
+#include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -24,16 +27,16 @@ namespace {
 
 constexpr std::array<TemplateWalk, 5> kWalks = {{
     {1273, "插入页码", 5, 2, "位置|对齐方式|首页显示页码", "页面底端（页脚）|居中|是",
-     "页面底端（页脚）|居中|是", "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
+     "页面顶端（页眉）|右侧|否", "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
     {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号",
      "宋体|Times New Roman|五号", "正文改为黑体三号字", TemplateWalk::Outcome::kFont},
     {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
      "左对齐|0 字符|单倍行距", "正文左缩进2字符，行距加大为1.5倍",
-     TemplateWalk::Outcome::kParagraph, true},
+     TemplateWalk::Outcome::kParagraph},
     {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "1|只指定行网格|本节",
-     "正文分为两栏", TemplateWalk::Outcome::kColumns, true},
+     "正文分为两栏", TemplateWalk::Outcome::kColumns},
     {1277, "设置页面", 1, 10, "纸张大小|页边距|方向", "A4|左右各 3.5 厘米|纵向",
-     "A4|左右各 3.17 厘米|纵向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
+     "B5|左右各 3.17 厘米|横向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
 
 // As high as its three fields and its buttons below them.
@@ -46,15 +49,17 @@ constexpr int kHeadingTop = 104;
 constexpr int kBodyTop = 138;
 constexpr int kBodyLeft = 80;
 constexpr int kBodyRight = 740;
-constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
+// The page's number in the footer, centred, where the program's 页码 puts it (its text is the
+// page's, its place the one every 页码 question's page shows).
+constexpr plat::Rect kFooterNumber{
+    (kPageTextLeft + kPageTextRight - kPageNumberWidth) / 2, kPageNumberFooter,
+    (kPageTextLeft + kPageTextRight + kPageNumberWidth) / 2, kPageNumberFooter + 20};
 // The room between two columns.
 constexpr int kColumnGap = 30;
 // The foot of the page's text, far below the window: A4's 14.66 厘米 of text width fill the 660
 // pixels from kBodyLeft to kBodyRight, so its 24.62 厘米 of text height run 1108 pixels down from
 // the heading's top. The window shows the page's upper half (共1页).
 constexpr int kPageTextFoot = kHeadingTop + 1108;
-// How far wider margins move the text area's edges in.
-constexpr int kMarginsInset = 70;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -168,8 +173,39 @@ std::vector<std::string> Wrap(const std::string& text, int width, int size, bool
     return out;
 }
 
-// The body's lines as the finished operation lays them out, as far as the page goes.
-std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
+// What `settings` (the walk's values or what its dialog opens on) set in field `name`; empty
+// where the walk has no such field.
+std::string SettingOf(const TemplateWalk& walk, const char* settings, const std::string& name) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Split(settings);
+    const auto k =
+        static_cast<std::size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
+    return k < values.size() ? values[k] : std::string();
+}
+
+// The left and right margins `settings` (the walk's values or what its dialog opens on) give
+// the page, at the page's scale: 页边距's "左右各 3.5 厘米"; the window's page where they name
+// none.
+int MarginPixels(const TemplateWalk& walk, const char* settings) {
+    const std::string margins = SettingOf(walk, settings, "页边距");
+    const std::size_t digit = margins.find_first_of("0123456789");
+    if (digit == std::string::npos) {
+        return kBodyLeft - kPaper.left;
+    }
+    return PagePixels(std::strtod(margins.c_str() + digit, nullptr) * 10);
+}
+
+// The width of the paper `settings` name at the page's scale, across as 方向 turns it (B5 on
+// its side wider than the window); A4's where they name none.
+int PaperPixels(const TemplateWalk& walk, const char* settings) {
+    const bool side = SettingOf(walk, settings, "方向") == "横向";
+    return SettingOf(walk, settings, "纸张大小") == "B5" ? PagePixels(side ? 257 : 182)
+                                                         : PagePixels(side ? 297 : 210);
+}
+
+// The body's lines as the operation lays them out with `settings` in force, as far as the page
+// goes.
+std::vector<PlacedLine> LaidBody(const TemplateWalk& walk, const char* settings) {
     int left = kBodyLeft;
     int right = kBodyRight;
     int size = 13;
@@ -179,7 +215,6 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
     int columns = 1;
     switch (walk.outcome) {
         case TemplateWalk::Outcome::kPageNumber:
-            bottom = kFooterNumber.top - 12;
             break;
         case TemplateWalk::Outcome::kFont:
             size = 16;
@@ -197,20 +232,16 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             bottom = kPaper.bottom + 2;
             break;
         case TemplateWalk::Outcome::kMargins:
-            left += kMarginsInset;
-            right -= kMarginsInset;
+            // The text between the margins at the page's scale; the line the window's foot
+            // cuts (联系电话) stands clipped there, as on the window's page.
+            left = kPaper.left + MarginPixels(walk, settings);
+            right = kPaper.left + PaperPixels(walk, settings) - MarginPixels(walk, settings);
+            bottom = kPaper.bottom + 2;
             break;
     }
     const int column_width = (right - left - (columns - 1) * kColumnGap) / columns;
     std::vector<std::pair<std::string, bool>> lines;
-    if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
-        // The body stays as it was; the page's foot makes room for the number.
-        const std::vector<std::string>& text = WriterPicture::Notice();
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            lines.push_back({text[i], false});
-        }
-    }
-    for (const Paragraph& paragraph : lines.empty() ? BodyParagraphs() : std::vector<Paragraph>{}) {
+    for (const Paragraph& paragraph : BodyParagraphs()) {
         if (paragraph.text.empty()) {
             lines.push_back({std::string(), false});
         }
@@ -237,6 +268,10 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             {lines[i].first, {x, top, x + column_width, top + 22}, size, bold, lines[i].second});
     }
     return out;
+}
+
+std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
+    return LaidBody(walk, walk.values);
 }
 
 // The field's buttons at its right, as the program draws the box: a measure or a count ("0 字符",
@@ -299,7 +334,20 @@ plat::Point Centre(const plat::Rect& r) {
 
 // The entries a field's drop-down list offers, top to bottom; empty for a field without a list
 // (a measure stepped by its arrows, a setting described in words).
-std::vector<std::string> ListEntries(const std::string& field) {
+std::vector<std::string> ListEntries(const TemplateWalk& walk, const std::string& field) {
+    // A dialog's own list where another dialog has one of the same name (页码's 对齐方式).
+    static const std::array<std::array<const char*, 3>, 5> kOwnLists = {{
+        {"页码", "位置", "页面顶端（页眉）|页面底端（页脚）|页边距"},
+        {"页码", "对齐方式", "左侧|居中|右侧|内侧|外侧"},
+        {"页码", "首页显示页码", "是|否"},
+        {"页面设置", "纸张大小", "A4|A3|B5|16 开|32 开|Letter|Legal"},
+        {"页面设置", "方向", "纵向|横向"},
+    }};
+    for (const auto& [dialog, name, entries] : kOwnLists) {
+        if (Bare(ItemLabel(walk)) == dialog && field == name) {
+            return Split(entries);
+        }
+    }
     static const std::pair<const char*, const char*> kLists[] = {
         {"中文字体", "宋体|仿宋|黑体|楷体|隶书|幼圆"},
         {"西文字体", "Times New Roman|Arial|Arial Black|Courier New|Tahoma|Verdana"},
@@ -320,8 +368,9 @@ std::vector<std::string> ListEntries(const std::string& field) {
 // the step sets a value the field does not pick from a list, or leaves the field as it opened.
 struct DroppedList {
     std::vector<std::string> entries;
-    std::size_t picked = 0;
-    plat::Rect box;  // the list, under its field
+    std::size_t picked = 0;              // the entry the walk presses
+    std::optional<std::size_t> current;  // the field's value as it opened, lit
+    plat::Rect box;                      // the list, under its field
 };
 
 constexpr int kEntryHeight = 18;
@@ -335,18 +384,31 @@ std::optional<DroppedList> DropOf(const TemplateWalk& walk, std::size_t k) {
         values[k] == opening[k]) {
         return std::nullopt;
     }
-    const std::vector<std::string> all = ListEntries(fields[k]);
+    const std::vector<std::string> all = ListEntries(walk, fields[k]);
     const auto at = std::find(all.begin(), all.end(), values[k]);
     if (at == all.end()) {
         return std::nullopt;
     }
     const std::size_t value = static_cast<std::size_t>(at - all.begin());
+    // The list drops lit on the field's value, scrolled so the entry pressed is in view too
+    // (字号's 五号 and 三号).
+    const auto was = std::find(all.begin(), all.end(), opening[k]);
+    const std::size_t current =
+        was == all.end() ? value : static_cast<std::size_t>(was - all.begin());
     const std::size_t shown = std::min(kEntriesShown, all.size());
-    const std::size_t first = std::min(value > 2 ? value - 2 : 0, all.size() - shown);
+    const std::size_t low = std::min(value, current);
+    const std::size_t high = std::max(value, current);
+    std::size_t first = std::min(low > 2 ? low - 2 : 0, all.size() - shown);
+    if (high >= first + shown) {
+        first = high + 1 - shown;
+    }
     DroppedList list;
     list.entries.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
                         all.begin() + static_cast<std::ptrdiff_t>(first + shown));
     list.picked = value - first;
+    if (was != all.end() && current >= first && current < first + shown) {
+        list.current = current - first;
+    }
     const plat::Rect field = TemplateWalks::FieldBox(k);
     list.box = {field.left, field.bottom, field.right,
                 field.bottom + static_cast<int>(shown) * kEntryHeight + 2};
@@ -364,7 +426,7 @@ void DrawDropped(plat::gfx::Canvas& canvas, const DroppedList& list) {
     canvas.FrameRect(list.box, plat::RGB(0, 0, 0));
     for (std::size_t row = 0; row < list.entries.size(); ++row) {
         const plat::Rect r = EntryBox(list, row);
-        const bool lit = row == list.picked;
+        const bool lit = row == list.current;
         if (lit) {
             canvas.FillRect(r, plat::RGB(49, 106, 197));
         }
@@ -407,16 +469,13 @@ std::vector<DialogPress> Presses(const TemplateWalk& walk) {
     std::vector<DialogPress> out;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (DropOf(walk, k)) {
-            if (walk.each_click) {
-                out.push_back({k, DialogPress::Kind::kArrow});
-            }
+            out.push_back({k, DialogPress::Kind::kArrow});
             out.push_back({k, DialogPress::Kind::kEntry});
             continue;
         }
         const auto from = k < opening.size() ? Measure(opening[k]) : std::nullopt;
         const auto to = k < values.size() ? Measure(values[k]) : std::nullopt;
-        if (walk.each_click && from && to && from->second == to->second &&
-            from->first < to->first) {
+        if (from && to && from->second == to->second && from->first < to->first) {
             for (int count = from->first + 1; count <= to->first; ++count) {
                 out.push_back({k, DialogPress::Kind::kUpArrow, count});
             }
@@ -635,15 +694,23 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (n < frames && on_body) {
         SelectBody(canvas);
     }
-    if (n >= frames) {
-        // The document as the operation leaves it.
+    if (n >= frames && walk.outcome == TemplateWalk::Outcome::kPageNumber) {
+        // The body stays as it is: the number stands in the footer, the window scrolled on to
+        // the page's foot to show it, as every 页码 question's page shows its number.
+        WriterPicture::Note(
+            canvas,
+            {FrameScene::Note::Kind::PageNumber, {kFooterNumber.left, kFooterNumber.top}, "1"});
+    } else if (n >= frames || walk.outcome == TemplateWalk::Outcome::kMargins) {
+        // The document as the operation leaves it; the margins' page as its margins lay it out
+        // from the first frame on, the text starting where the dialog's 页边距 says.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
         // The heading where the window's page centres it: the operation leaves it there, but
         // for columns set for the whole document, which centre it over the first.
         WriterPicture::Label(canvas, text.front(), TemplateWalks::HeadingBox(walk), plat::DT_CENTER,
                              16, true);
-        const std::vector<PlacedLine> body = FinishedBody(walk);
+        const std::vector<PlacedLine> body =
+            n >= frames ? FinishedBody(walk) : LaidBody(walk, walk.opening);
         // The body the operation worked on stays selected, in its new look.
         for (const PlacedLine& line : on_body ? body : std::vector<PlacedLine>{}) {
             const std::size_t first = line.text.find_first_not_of(' ');
@@ -662,9 +729,6 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             WriterPicture::Label(canvas, line.text, line.at,
                                  line.right ? plat::DT_RIGHT : plat::DT_LEFT, line.size, line.bold);
         }
-        if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
-            WriterPicture::Label(canvas, "1", kFooterNumber, plat::DT_CENTER, 13);
-        }
         // The toolbar's font box says the font and size the selected body now has.
         if (walk.outcome == TemplateWalk::Outcome::kFont) {
             const std::vector<std::string> fields = Fields(walk);
@@ -681,35 +745,45 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (walk.outcome == TemplateWalk::Outcome::kMargins) {
         // The text area's top corners marked, as the program marks them: the margins' change
         // shows as the area narrowing.
-        const int inset = n >= frames ? kMarginsInset : 0;
+        const char* settings = n >= frames ? walk.values : walk.opening;
+        const int margin = MarginPixels(walk, settings);
+        const int paper = PaperPixels(walk, settings);
         canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(128, 128, 128)));
-        for (const int x : {kBodyLeft + inset, kBodyRight - inset}) {
-            const int out = x == kBodyLeft + inset ? -10 : 10;
+        for (const int x : {kPaper.left + margin, kPaper.left + paper - margin}) {
+            if (x >= kPaper.right) {
+                continue;  // beyond the window's right edge
+            }
+            const int out = x == kPaper.left + margin ? -10 : 10;
             canvas.Line({x + out, kHeadingTop - 4}, {x, kHeadingTop - 4});
             canvas.Line({x, kPaper.top}, {x, kHeadingTop - 4});
+        }
+        // A paper wider than the window: the scroll bar across the page's foot, its thumb the
+        // part shown, as the window shows any wider paper.
+        if (paper > kPaper.Width()) {
+            WriterPicture::HorizontalScrollBar(
+                canvas, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, kPaper.Width(), paper);
         }
     }
     const std::string panel_id = TwoDigits(walk.title);
     if (n == 1) {
-        // The menu opened at its title, the command's item lit and marked.
+        // The menu opened at its title as the program opens it (the title pressed, the
+        // separators, the submenus' arrows), the command's item lit and marked.
+        WriterPicture::OpenMenu(canvas, walk.title);
         if (const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(panel_id)) {
             const plat::Rect box = PanelBox(walk);
-            const int left = box.left;
-            const int top = box.top;
-            const int width = box.Width();
-            canvas.BitBlt({left, top}, MenuPainter::Panel(width, box.Height(), {}));
             const std::vector<std::string>& labels = OrvixMenuLabels(panel_id);
-            for (int k = 1; k <= panel->items && k <= static_cast<int>(labels.size()); ++k) {
+            if (walk.item >= 1 && walk.item <= static_cast<int>(labels.size())) {
                 MenuItemLook look;
-                const std::string& label = labels[k - 1];
+                const std::string& label = labels[static_cast<std::size_t>(walk.item - 1)];
                 look.text = label.substr(0, label.find('\t'));
                 if (label.find('\t') != std::string::npos) {
                     look.shortcut = label.substr(label.find('\t') + 1);
                 }
+                look.opener = panel->IsOpener(walk.item);
                 canvas.BitBlt(
-                    {left + panel->item_x, top + panel->ItemTop(k)},
-                    MenuPainter::Item(width - 2 * panel->item_x, OrvixMenuPack::kItemHeight,
-                                      panel->item_x, look, k == walk.item));
+                    {box.left + panel->item_x, box.top + panel->ItemTop(walk.item)},
+                    MenuPainter::Item(box.Width() - 2 * panel->item_x, OrvixMenuPack::kItemHeight,
+                                      panel->item_x, look, true));
             }
         }
     } else if (n < frames && InPageSetup(walk)) {
@@ -777,21 +851,15 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
     for (int n = 1; n <= frames; ++n) {
         std::string hint;
         if (n == 1) {
-            hint = std::string(walk.each_click ? "方法1：" : "") + "单击菜单“" +
-                   OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
+            hint = "方法1：单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
         } else if (n < frames - 1 && InPageSetup(walk)) {
             hint =
                 ColumnsPageSetup::Hint(ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
                                        static_cast<std::size_t>(n - 2));
-        } else if (n < frames - 1 && walk.each_click) {
-            hint = ClickHint(walk, Presses(walk)[static_cast<std::size_t>(n - 2)]);
         } else if (n < frames - 1) {
-            const std::size_t k = static_cast<std::size_t>(n - 2);
-            // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
-            hint = (k == 0 ? "在“" + Bare(ItemLabel(walk)) + "”对话框中" : std::string()) + "将“" +
-                   fields[k] + "”设为“" + (k < values.size() ? values[k] : std::string()) + "”";
+            hint = ClickHint(walk, Presses(walk)[static_cast<std::size_t>(n - 2)]);
         } else if (n == frames - 1) {
-            hint = walk.each_click ? "方法1：单击<b>红框</b>处的“确定”" : "单击<b>确定</b>";
+            hint = "方法1：单击<b>红框</b>处的“确定”";
         } else {
             // The finished document: what the operation made, no place left to press.
             hint = std::string(walk.task) + "完成：" + walk.result;

@@ -29,10 +29,6 @@ struct TemplateWalk {
     const char* opening;  // what each of them shows as the dialog opens on the document
     const char* result;   // what the finished document shows ("正文分为两栏")
     Outcome outcome;
-    // Each click in the dialog a frame of its own, as the program takes them: a list dropped by
-    // a press on its arrow before its entry is picked, a measure stepped by its up arrow one
-    // press at a time, and hints that name the red box. Otherwise one frame sets each field.
-    bool each_click = false;
 };
 
 class TemplateWalks {

@@ -138,15 +138,17 @@ int Luma(const unsigned char* p) {
     return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
 }
 
-// The share of the reference's dark pixels in `area` (its text) that the picture has dark too.
-double TextKept(const Picture& picture, const Picture& reference, const plat::Rect& area) {
+// The share of the reference's dark pixels in `area` (its text) that the picture has dark too,
+// `lift` pixels higher where the picture shows the page scrolled on.
+double TextKept(const Picture& picture, const Picture& reference, const plat::Rect& area,
+                int lift = 0) {
     int text = 0;
     int kept = 0;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             if (Luma(reference.At(x, y)) < 100) {
                 ++text;
-                kept += Luma(picture.At(x, y)) < 140 ? 1 : 0;
+                kept += Luma(picture.At(x, y - lift)) < 140 ? 1 : 0;
             }
         }
     }
@@ -2317,8 +2319,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                                                 [](const auto& c) { return c != " "; });
                 ASSERT_NE(first, g.chars.end());
                 EXPECT_FALSE(content::PageClosing(*first)) << "1162: a line beside starts " << line;
-                indented = indented || line.find("培训") != std::string::npos &&
-                                           left > wrapped_at.right + 10;
+                indented = indented ||
+                           (line.find("培训") != std::string::npos && left > wrapped_at.right + 10);
             } else if (top >= wrapped_at.bottom - 4) {
                 below = below ? std::min(*below, top) : top;
             }
@@ -4081,35 +4083,27 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
                 << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
-        // A font picked from a list (1274's 黑体, Arial, 三号) is pressed on its entry in the list
-        // dropped under its field, and the toolbar's font box names the font and size set.
+        // The toolbar's font box names the font and size 1274 set.
         if (walk.outcome == content::TemplateWalk::Outcome::kFont) {
-            for (std::size_t k = 0; k + 3 < frames.size(); ++k) {
-                EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(k) + 2).top,
-                          content::TemplateWalks::FieldBox(k).bottom - 1)
-                    << "field " << k << " is set without its list dropped";
-            }
             EXPECT_GT(Unlike(frames.back(), reference, {700, 54, 796, 73}), 0.02)
                 << "the font box names the font the body had";
         }
-        // A walk that takes each click in turn opens its dialog with no list dropped, and drops
-        // a list only on the frame after a press on its arrow, at the right end of the field
-        // whose entry the next frame picks.
-        if (walk.each_click) {
-            for (std::size_t n = 2; n + 1 < frames.size(); ++n) {
-                const plat::Rect press = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
-                const plat::Rect shown = content::TemplateWalks::ShownAt(walk, static_cast<int>(n));
-                const bool arrow = press.Width() < 20;
-                if (!arrow || shown.top < press.bottom) {
-                    continue;
-                }
-                SCOPED_TRACE("the arrow pressed on frame " + std::to_string(n));
-                EXPECT_GT(Unlike(frames[n - 1], frames[n], shown), 0.01)
-                    << "the list stands dropped before its arrow is pressed";
-                EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1).top,
-                          press.bottom)
-                    << "the next press is not on the list dropped";
+        // A walk takes each click in turn: its dialog opens with no list dropped, and drops a
+        // list only on the frame after a press on its arrow, at the right end of the field whose
+        // entry the next frame picks.
+        for (std::size_t n = 2; n + 1 < frames.size(); ++n) {
+            const plat::Rect press = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+            const plat::Rect shown = content::TemplateWalks::ShownAt(walk, static_cast<int>(n));
+            const bool arrow = press.Width() < 20;
+            if (!arrow || shown.top < press.bottom) {
+                continue;
             }
+            SCOPED_TRACE("the arrow pressed on frame " + std::to_string(n));
+            EXPECT_GT(Unlike(frames[n - 1], frames[n], shown), 0.01)
+                << "the list stands dropped before its arrow is pressed";
+            EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1).top,
+                      press.bottom)
+                << "the next press is not on the list dropped";
         }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
@@ -4128,9 +4122,23 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             // window's edge.
             EXPECT_LT(Inked(frames.back(), {420, 100, 740, 572}), 5)
                 << "the second column starts where the window ends";
+        } else if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber) {
+            // The window scrolls on to the page's foot to show the footer's number (by two lines
+            // less the footer's edge): the body keeps every line, its last above the footer
+            // (1273's number took the place of its last two).
+            EXPECT_GT(TextKept(frames.back(), reference, {80, 138, 740, 574},
+                               2 * content::kPageLineHeight - 4),
+                      0.9)
+                << "the body lost lines to the page's number";
         } else {
             EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
                 << "the heading moved on the last frame";
+        }
+        // Wider margins rewrap lines and lose none: the last line still stands at the window's
+        // foot (1277's 联系电话 vanished).
+        if (walk.outcome == content::TemplateWalk::Outcome::kMargins) {
+            EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
+                << "the margins' change lost the body's last line";
         }
 
         const content::QuestionContent q = content::TableQuestionPack::Content(*table);
@@ -4142,6 +4150,17 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
                       content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1))
                 << frame.caption;
             EXPECT_FALSE(frame.lines.empty()) << frame.caption;
+        }
+        // 页码 and 页面设置 open on values other than those they set: each field changes
+        // between the dialog as it opens and its 确定 (1277 opened on A4 and 纵向 already).
+        if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber ||
+            walk.outcome == content::TemplateWalk::Outcome::kMargins) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_GT(Unlike(frames[1], frames[frames.size() - 2],
+                                 content::TemplateWalks::FieldBox(k)),
+                          0.01)
+                    << "field " << k << " opens on the value its step sets";
+            }
         }
         EXPECT_TRUE(q.frames.back().figures.empty()) << "a red box left on the finished document";
         ASSERT_FALSE(q.frames.back().lines.empty());
