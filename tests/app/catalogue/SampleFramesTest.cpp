@@ -2050,6 +2050,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1128).back(), FramesOf(sample, 1130).back(), sky, 24),
                   0.5)
             << "the pictures chosen look alike on the page";
+        // 1130's 缩放 of 50% leaves the picture half the page's size in its middle, as its
+        // preview placed it: the page's corners white, its sky right of the middle (the page had
+        // filled with it as at 100%).
+        EXPECT_EQ(once.picture_scale, 50);
+        EXPECT_EQ(twice.picture_scale, 100);
+        const std::vector<Picture> half = FramesOf(sample, 1130);
+        for (const plat::Point at : {plat::Point{50, 100}, plat::Point{745, 100},
+                                     plat::Point{50, 565}, plat::Point{745, 565}}) {
+            EXPECT_GT(Luma(half.back().At(at.x, at.y)), 245)
+                << "1130's page at " << at.x << "," << at.y << " is not white";
+        }
+        const unsigned char* middle = half.back().At(560, 220);
+        EXPECT_GE(middle[2] - middle[0], 12) << "1130 shows no sky in the page's middle";
     }
     // The object dialog's border shows along the sides of the graphic's box its 边框位置 names,
     // as wide as its 边框宽度 (1.2 pixels a point, rounded up), solid where 实线 is chosen: the
