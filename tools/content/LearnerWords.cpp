@@ -394,8 +394,9 @@ std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable
 }
 
 // What the presses on the page after a bar's 文本框 do (1037), for their hints: the first puts
-// the control in after the words pressed, the next leaves the control, its handles going, and a
-// press on the page after that ends the putting in.
+// the control in after the words pressed, the next leaves the control, its handles going while
+// the 文本框 button stays pressed in, and a press on the page after that ends the putting in,
+// the button popping up.
 std::string TextBoxToolWords(const questions::QuestionTable& table, const TableAction& action) {
     if (action.method != 1 || action.kind != ActionKind::Press) {
         return {};
@@ -417,10 +418,10 @@ std::string TextBoxToolWords(const questions::QuestionTable& table, const TableA
             return "，在这段文字后插入文本框控件";
         }
         if (at - f == 2) {
-            return "，取消对文本框控件的选定";
+            return "，取消对文本框控件的选定，“文本框”按钮仍按下";
         }
         if (at - f == 3 && AnywhereOnPage(action)) {
-            return "，结束文本框控件的插入";
+            return "，结束文本框控件的插入，“文本框”按钮弹起";
         }
     }
     return {};

@@ -2315,6 +2315,28 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect edge{box->at.left + 4, box->at.top, box->at.right - 4, box->at.top + 2};
         EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << id << ": the text box is not drawn";
     }
+    // 1037's clicks after the control goes in each show their work: the one on the text leaves
+    // the control, the 文本框 button still pressed in; the click anywhere ends the putting in,
+    // the button popping up (the second click had changed the caret alone). The 控件工具箱
+    // keeps clear of the control and its handles (they had touched its title bar).
+    {
+        const questions::QuestionTable& table = *tables.Find(1037);
+        for (int f = 3; f <= table.frame_count; ++f) {
+            EXPECT_EQ(content::SceneOf(table, f).window.tool, f < table.frame_count ? "文本框" : "")
+                << "1037 frame " << f;
+        }
+        const content::FrameScene put = content::SceneOf(table, 4);
+        const auto box = std::find_if(put.things.begin(), put.things.end(),
+                                      [](const auto& thing) { return thing.control; });
+        ASSERT_NE(box, put.things.end()) << "1037: no text box on frame 4";
+        const plat::Rect handles{box->at.left - 6, box->at.top - 6, box->at.right + 6,
+                                 box->at.bottom + 6};
+        ASSERT_FALSE(put.window.bar_boxes.empty());
+        for (const plat::Rect& bar : put.window.bar_boxes) {
+            EXPECT_FALSE(plat::Rect().IntersectRect(bar, handles))
+                << "1037: the bar at " << bar.left << "," << bar.top << " meets the control";
+        }
+    }
     // 1194: a rectangle drawn with the 文本框 tool is a text box: white inside, the caret in it.
     {
         const questions::QuestionTable& table = *tables.Find(1194);
