@@ -427,6 +427,21 @@ std::string TextBoxToolWords(const questions::QuestionTable& table, const TableA
     return {};
 }
 
+// What a click anywhere on the page right after the background dialog's 确定 is for, for its
+// hint: the dialog's work done, the caret goes back into the text where the click lands, the
+// background staying under it (1128, 1129, 1130).
+std::string BackgroundLeftWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.method != 1 || !AnywhereOnPage(action)) {
+        return {};
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), action.frame);
+    if (at == way.begin() || at == way.end() || DialogTitleOf(table, *(at - 1)) != "背景") {
+        return {};
+    }
+    return "，插入点回到正文中单击处，背景留在文字下";
+}
+
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
 // says it: the symbol goes into the formula at the gesture the step gives, which differs from
 // list to list (1272: 关系符号's at a double click, 运算符号's at a click).
@@ -516,7 +531,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                     "可以拖动";
             }
             if (hint) {
-                words += TextBoxToolWords(table, action);
+                words += TextBoxToolWords(table, action) + BackgroundLeftWords(table, action);
             }
             if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
                                  action.rect.bottom})) {

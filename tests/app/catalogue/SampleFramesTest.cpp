@@ -2063,6 +2063,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         const unsigned char* middle = half.back().At(560, 220);
         EXPECT_GE(middle[2] - middle[0], 12) << "1130 shows no sky in the page's middle";
+        // The click anywhere after the dialog's 确定 says what it is for (it had said nothing):
+        // the caret goes back into the text, the background staying; a click anywhere after
+        // other work says nothing of a background (1037's ends its control's putting in).
+        for (const auto& [id, frame, background] :
+             {std::tuple{1128, 8, true}, std::tuple{1129, 4, true}, std::tuple{1130, 6, true},
+              std::tuple{1037, 5, false}}) {
+            const questions::QuestionTable& table = *tables.Find(id);
+            const questions::TableAction* click = MethodOne(table, frame);
+            ASSERT_NE(click, nullptr) << id;
+            const std::string hint = content::HintWords(table, *click);
+            EXPECT_EQ(hint.find("插入点回到正文") != std::string::npos, background)
+                << id << ": " << hint;
+        }
     }
     // The object dialog's border shows along the sides of the graphic's box its 边框位置 names,
     // as wide as its 边框宽度 (1.2 pixels a point, rounded up), solid where 实线 is chosen: the
