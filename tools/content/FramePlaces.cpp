@@ -1873,6 +1873,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.backdrop = page.backdrop;
     scene.gradient = page.gradient;
     scene.picture_again = page.picture_again;
+    scene.picture_scale = page.picture_scale;
     scene.looks = std::move(page.looks);
     scene.font_box = std::move(page.font_box);
     scene.closed = page.closed;

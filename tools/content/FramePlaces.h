@@ -209,6 +209,7 @@ struct FrameScene {
     bool backdrop = false;       // the page shows a picture under its text
     bool gradient = false;       // ... a gradient fill in place of the picture
     bool picture_again = false;  // ... the picture 选择图片 chose after another (an evening one)
+    int picture_scale = 100;     // ... its size in percent of the page's (the 缩放 entry chosen)
     // How a line of the text is written where a style or the font dialog changed it.
     struct LineLook {
         int size = 13;

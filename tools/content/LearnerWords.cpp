@@ -395,8 +395,9 @@ std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable
 }
 
 // What the presses on the page after a bar's 文本框 do (1037), for their hints: the first puts
-// the control in after the words pressed, the next leaves the control, its handles going, and a
-// press on the page after that ends the putting in.
+// the control in after the words pressed, the next leaves the control, its handles going while
+// the 文本框 button stays pressed in, and a press on the page after that ends the putting in,
+// the button popping up.
 std::string TextBoxToolWords(const questions::QuestionTable& table, const TableAction& action) {
     if (action.method != 1 || action.kind != ActionKind::Press) {
         return {};
@@ -418,13 +419,28 @@ std::string TextBoxToolWords(const questions::QuestionTable& table, const TableA
             return "，在这段文字后插入文本框控件";
         }
         if (at - f == 2) {
-            return "，取消对文本框控件的选定";
+            return "，取消对文本框控件的选定，“文本框”按钮仍按下";
         }
         if (at - f == 3 && AnywhereOnPage(action)) {
-            return "，结束文本框控件的插入";
+            return "，结束文本框控件的插入，“文本框”按钮弹起";
         }
     }
     return {};
+}
+
+// What a click anywhere on the page right after the background dialog's 确定 is for, for its
+// hint: the dialog's work done, the caret goes back into the text where the click lands, the
+// background staying under it (1128, 1129, 1130).
+std::string BackgroundLeftWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.method != 1 || !AnywhereOnPage(action)) {
+        return {};
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), action.frame);
+    if (at == way.begin() || at == way.end() || DialogTitleOf(table, *(at - 1)) != "背景") {
+        return {};
+    }
+    return "，插入点回到正文中单击处，背景留在文字下";
 }
 
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
@@ -555,7 +571,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                     "可以拖动";
             }
             if (hint) {
-                words += TextBoxToolWords(table, action);
+                words += TextBoxToolWords(table, action) + BackgroundLeftWords(table, action);
             }
             if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
                                  action.rect.bottom})) {

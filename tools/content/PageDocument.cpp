@@ -690,6 +690,7 @@ struct State {
     bool backdrop = false;
     bool gradient = false;       // the backdrop is a gradient fill, not a picture
     bool picture_again = false;  // the backdrop is the picture chosen after another
+    int picture_scale = 100;     // its size in percent of the page's (the 缩放 entry chosen)
     std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
     std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
@@ -1884,6 +1885,16 @@ std::vector<std::string> ChosenEntries(const DialogSettings& set) {
     return entries;
 }
 
+// The size the background dialog's 缩放 list gave its picture, in percent of the page's: the
+// last percentage the steps chose from it (“缩放”列表中的“50%”), else 100 (自动 fits the page),
+// as the dialog's preview sizes it.
+int PictureScale(const std::string& said) {
+    const std::string mark = "“缩放”列表中的“";
+    const std::size_t at = said.rfind(mark);
+    const int percent = at == std::string::npos ? 0 : std::atoi(said.c_str() + at + mark.size());
+    return percent >= 10 && percent <= 500 ? percent : 100;
+}
+
 // The zoom a 显示比例 dialog chose: 整页 (0), an entry such as “75%”, else the percentage typed.
 int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed) {
     if (set.Chose("整页")) {
@@ -2122,6 +2133,7 @@ void Finish(State& state) {
             ++chosen;
         }
         state.picture_again = chosen > 1;
+        state.picture_scale = PictureScale(said);
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
     } else if ((command == "另存为" || command == "保存" || command == "另存为模板") &&
@@ -6178,6 +6190,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.backdrop = state.backdrop;
     page.gradient = state.gradient;
     page.picture_again = state.picture_again;
+    page.picture_scale = state.picture_scale;
     page.looks = std::move(state.looks);
     page.closed = state.closed;
     page.exited = state.exited;

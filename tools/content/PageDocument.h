@@ -25,6 +25,7 @@ struct PageDocument {
     bool backdrop = false;                  // a picture under the page's text
     bool gradient = false;                  // ... a gradient fill the background dialog chose
     bool picture_again = false;             // ... the picture chosen after another
+    int picture_scale = 100;                // ... its size in percent of the page's
     std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
     std::string font_box;            // the toolbar's font box at the caret; empty: the text's own
     bool closed = false;             // every document closed: no page

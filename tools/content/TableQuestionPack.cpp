@@ -475,7 +475,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     if (scene.backdrop) {
         WriterPicture::Backdrop(canvas, scene.text, table_at, scene.shifts, scene.gradient,
-                                scene.looks, scene.picture_again);
+                                scene.looks, scene.picture_again, scene.picture_scale);
     }
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
                              scene.looks, scene.selection_idle);

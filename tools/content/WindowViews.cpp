@@ -111,9 +111,13 @@ constexpr int kBarHeight = 42;
 constexpr int kBarButtonTop = 16;  // a button's top below the bar's
 constexpr int kBarPitch = 25;
 
+// Button k of the bar at `box`: its buttons in rows as wide as the box holds (one row, six
+// buttons, at the bar's usual width).
 plat::Rect BarButtonBox(const Rect& box, std::size_t k) {
-    const int x = box.left + 4 + static_cast<int>(k) * kBarPitch;
-    return {x, box.top + kBarButtonTop, x + 23, box.top + kBarButtonTop + 22};
+    const std::size_t columns = std::max(1, (box.Width() - 4 + kBarPitch - 23) / kBarPitch);
+    const int x = box.left + 4 + static_cast<int>(k % columns) * kBarPitch;
+    const int y = box.top + kBarButtonTop + static_cast<int>(k / columns) * kBarPitch;
+    return {x, y, x + 23, y + 22};
 }
 
 void Button(Canvas& c, const Rect& r, const std::string& glyph, const std::string& name = {}) {
@@ -170,15 +174,16 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
                     place, {box.left, box.top + kBarButtonTop, box.right, box.bottom})) {
                 const plat::Point centre{(button.left + button.right) / 2,
                                          (button.top + button.bottom) / 2};
-                const Rect fitted{centre.x - place.Width() / 2, place.top,
-                                  centre.x - place.Width() / 2 + place.Width(), place.bottom};
+                const int row = button.top - (box.top + kBarButtonTop);
+                const Rect fitted{centre.x - place.Width() / 2, place.top + row,
+                                  centre.x - place.Width() / 2 + place.Width(), place.bottom + row};
                 button = button.PtInRect(
                              {(place.left + place.right) / 2, (place.top + place.bottom) / 2})
                              ? place
                              : fitted;
             }
         }
-        if (button.right <= box.right - 3) {
+        if (button.right <= box.right - 3 && button.bottom <= box.bottom - 3) {
             Button(c, button, glyphs[k].glyph, glyphs[k].name);
         }
         // The shape the learner draws next (the sample's questions draw a rectangle) stands
@@ -211,6 +216,37 @@ std::optional<Rect> BarPlace(const questions::QuestionTable& table, const std::v
     return std::nullopt;
 }
 
+// The room a control takes where the press after the one on the bar's button (at `place`, a
+// later step of the way than `from`) puts it in right of the words it presses on the text: as
+// wide as a control and a little more, down to a few pixels below the words' line for its
+// handles. nullopt where no such press follows the button's.
+std::optional<Rect> ControlAbove(const questions::QuestionTable& table, const std::vector<int>& way,
+                                 std::size_t from, const Rect& place) {
+    const auto step = [&table](int frame) -> const TableAction* {
+        for (const TableAction& row : table.actions) {
+            if (row.frame == frame && row.method == 1) {
+                return &row;
+            }
+        }
+        return nullptr;
+    };
+    for (std::size_t i = from + 1; i + 1 < way.size(); ++i) {
+        const TableAction* on_bar = step(way[i]);
+        if (on_bar == nullptr || on_bar->kind != ActionKind::Press ||
+            !place.PtInRect({(on_bar->rect.left + on_bar->rect.right) / 2,
+                             (on_bar->rect.top + on_bar->rect.bottom) / 2})) {
+            continue;
+        }
+        const TableAction* next = step(way[i + 1]);
+        if (next == nullptr || next->kind != ActionKind::Press || AnywhereOnPage(*next) ||
+            !OnPageText(table, *next)) {
+            return std::nullopt;
+        }
+        return Rect{next->rect.left, next->rect.top, next->rect.right + 100, next->rect.bottom + 8};
+    }
+    return std::nullopt;
+}
+
 // Where a bar shown at step `from` of the way stands: over the small place a later step presses
 // on the page, that place on one of its buttons (the program's bar stood there), else at the
 // page's right, below the bars shown before.
@@ -224,6 +260,14 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
         while (box.right > kScrollBarLeft - 2) {
             box.left -= kBarPitch;
             box.right -= kBarPitch;
+        }
+        // Where the press after the button puts a control in right of words just above the
+        // bar's row (1037's 文本框 after 查找与替换), the bar stands in two rows of three, clear
+        // of the control and its handles.
+        if (const std::optional<Rect> control = ControlAbove(table, way, from, *r);
+            control && Rect().IntersectRect(box, *control)) {
+            box.right = box.left + 4 + 3 * kBarPitch + 3;
+            box.bottom = box.top + kBarHeight + kBarPitch;
         }
         return box;
     }
@@ -636,7 +680,11 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         }
         const std::string command = CommandLabel(*step);
         view.recent_files = command == "最近使用的文件";
-        view.tool.clear();
+        // The control's tool stays chosen while the presses on the text put the control in and
+        // leave it; a press anywhere on the page ends the putting in, the button popping up.
+        if (step->kind != ActionKind::Press || AnywhereOnPage(*step) || !OnPageText(table, *step)) {
+            view.tool.clear();
+        }
         if (step->kind == ActionKind::Press) {
             const Rect r{step->rect.left, step->rect.top, step->rect.right + 1,
                          step->rect.bottom + 1};

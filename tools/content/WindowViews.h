@@ -54,8 +54,9 @@ struct WindowView {
     int page = 1;
     // 文件 → 最近使用的文件, the step just before: the menu stands open on the recent files' list.
     bool recent_files = false;
-    // The tool of a floating bar the step just before chose (控件工具箱's 文本框): its button
-    // stands pressed in until the next press puts the control in.
+    // The tool of a floating bar a step before chose (控件工具箱's 文本框): its button stands
+    // pressed in while the presses on the text put the control in and leave it, until a press
+    // anywhere on the page ends the putting in.
     std::string tool;
 
     bool Plain() const {

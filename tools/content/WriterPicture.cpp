@@ -1121,19 +1121,9 @@ void GradientTile(Canvas& c, const Rect& at, int variant) {
     }
 }
 
-// The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
-// page's backdrop shows, in its full colours or washed out, as large as its 缩放 makes it (100:
-// the size that fits the preview), in the middle of the preview and cut to it.
-void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
-    const Rect room{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    const int scale = std::clamp(shown.scale, 10, 500);
-    const int w = room.Width() * scale / 100;
-    const int h = room.Height() * scale / 100;
-    const plat::Point mid{(room.left + room.right) / 2, (room.top + room.bottom) / 2};
-    const Rect r{mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h};
-    const Landscape look = LandscapeOf(shown.chosen > 1, shown.washed);
-    const plat::gfx::Region clip = c.GetClipRegion();
-    c.IntersectClipRect(room);
+// The landscape drawn to fill `r`: its sky, the two hills across its lower third, the sun high
+// on its right.
+void LandscapeIn(Canvas& c, const Rect& r, const Landscape& look) {
     c.FillRect(r, look.sky);
     c.SelectPen(Pen::Null());
     c.SelectBrush(Brush::Solid(look.hills));
@@ -1146,6 +1136,21 @@ void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
     c.SelectBrush(Brush::Solid(look.sun));
     const int sun = std::max(4, r.Width() / 6);
     c.Ellipse({x(72), y(12), x(72) + sun, y(12) + sun});
+}
+
+// The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
+// page's backdrop shows, in its full colours or washed out, as large as its 缩放 makes it (100:
+// the size that fits the preview), in the middle of the preview and cut to it.
+void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
+    const Rect room{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
+    const int scale = std::clamp(shown.scale, 10, 500);
+    const int w = room.Width() * scale / 100;
+    const int h = room.Height() * scale / 100;
+    const plat::Point mid{(room.left + room.right) / 2, (room.top + room.bottom) / 2};
+    const Rect r{mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h};
+    const plat::gfx::Region clip = c.GetClipRegion();
+    c.IntersectClipRect(room);
+    LandscapeIn(c, r, LandscapeOf(shown.chosen > 1, shown.washed));
     c.SelectClipRegion(clip);
 }
 
@@ -1337,7 +1342,7 @@ void WriterPicture::Desktop(Canvas& c) {
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
                              const std::optional<Rect>& table, const PageShifts& shifts,
-                             bool gradient, const Looks& looks, bool again) {
+                             bool gradient, const Looks& looks, bool again, int scale) {
     const std::vector<std::string>& lines = LinesOr(given);
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     if (gradient) {
@@ -1349,6 +1354,18 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
             const int bottom = page.top + page.Height() * (k + 1) / bands;
             c.FillRect({page.left, top, page.right, bottom}, GradientShade(k, bands));
         }
+    } else if (scale != 100) {
+        // Scaled by the dialog's 缩放, the picture stands in the page's middle on its white,
+        // drawn as the preview draws it at that scale (cut to the page where it is larger).
+        const int w = page.Width() * std::clamp(scale, 10, 500) / 100;
+        const int h = page.Height() * std::clamp(scale, 10, 500) / 100;
+        const plat::Point mid{(page.left + page.right) / 2, (page.top + page.bottom) / 2};
+        c.FillRect(page, kWhite);
+        const plat::gfx::Region clip = c.GetClipRegion();
+        c.IntersectClipRect(page);
+        LandscapeIn(c, {mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h},
+                    LandscapeOf(again, true));
+        c.SelectClipRegion(clip);
     } else {
         // A pale landscape under the text: sky, two hills, the sun; the evening one where the
         // picture was chosen after another (`again`), as the dialog's preview showed it.

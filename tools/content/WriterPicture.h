@@ -186,10 +186,12 @@ public:
     // taskbar at its foot.
     static void Desktop(plat::gfx::Canvas& canvas);
     // The page's backdrop under its text: a picture, or the gradient fill (`gradient`) the
-    // background dialog's 渐变 tab sets.
+    // background dialog's 渐变 tab sets. A picture `scale` percent of the page's size stands in
+    // the page's middle, as the dialog's preview placed it.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
                          const std::optional<plat::Rect>& table, const PageShifts& shifts,
-                         bool gradient = false, const Looks& looks = {}, bool again = false);
+                         bool gradient = false, const Looks& looks = {}, bool again = false,
+                         int scale = 100);
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);

@@ -2063,6 +2063,32 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1128).back(), FramesOf(sample, 1130).back(), sky, 24),
                   0.5)
             << "the pictures chosen look alike on the page";
+        // 1130's 缩放 of 50% leaves the picture half the page's size in its middle, as its
+        // preview placed it: the page's corners white, its sky right of the middle (the page had
+        // filled with it as at 100%).
+        EXPECT_EQ(once.picture_scale, 50);
+        EXPECT_EQ(twice.picture_scale, 100);
+        const std::vector<Picture> half = FramesOf(sample, 1130);
+        for (const plat::Point at : {plat::Point{50, 100}, plat::Point{745, 100},
+                                     plat::Point{50, 565}, plat::Point{745, 565}}) {
+            EXPECT_GT(Luma(half.back().At(at.x, at.y)), 245)
+                << "1130's page at " << at.x << "," << at.y << " is not white";
+        }
+        const unsigned char* middle = half.back().At(560, 220);
+        EXPECT_GE(middle[2] - middle[0], 12) << "1130 shows no sky in the page's middle";
+        // The click anywhere after the dialog's 确定 says what it is for (it had said nothing):
+        // the caret goes back into the text, the background staying; a click anywhere after
+        // other work says nothing of a background (1037's ends its control's putting in).
+        for (const auto& [id, frame, background] :
+             {std::tuple{1128, 8, true}, std::tuple{1129, 4, true}, std::tuple{1130, 6, true},
+              std::tuple{1037, 5, false}}) {
+            const questions::QuestionTable& table = *tables.Find(id);
+            const questions::TableAction* click = MethodOne(table, frame);
+            ASSERT_NE(click, nullptr) << id;
+            const std::string hint = content::HintWords(table, *click);
+            EXPECT_EQ(hint.find("插入点回到正文") != std::string::npos, background)
+                << id << ": " << hint;
+        }
     }
     // The object dialog's border shows along the sides of the graphic's box its 边框位置 names,
     // as wide as its 边框宽度 (1.2 pixels a point, rounded up), solid where 实线 is chosen: the
@@ -2340,6 +2366,28 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const Picture last = FramesOf(sample, id).back();
         const plat::Rect edge{box->at.left + 4, box->at.top, box->at.right - 4, box->at.top + 2};
         EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << id << ": the text box is not drawn";
+    }
+    // 1037's clicks after the control goes in each show their work: the one on the text leaves
+    // the control, the 文本框 button still pressed in; the click anywhere ends the putting in,
+    // the button popping up (the second click had changed the caret alone). The 控件工具箱
+    // keeps clear of the control and its handles (they had touched its title bar).
+    {
+        const questions::QuestionTable& table = *tables.Find(1037);
+        for (int f = 3; f <= table.frame_count; ++f) {
+            EXPECT_EQ(content::SceneOf(table, f).window.tool, f < table.frame_count ? "文本框" : "")
+                << "1037 frame " << f;
+        }
+        const content::FrameScene put = content::SceneOf(table, 4);
+        const auto box = std::find_if(put.things.begin(), put.things.end(),
+                                      [](const auto& thing) { return thing.control; });
+        ASSERT_NE(box, put.things.end()) << "1037: no text box on frame 4";
+        const plat::Rect handles{box->at.left - 6, box->at.top - 6, box->at.right + 6,
+                                 box->at.bottom + 6};
+        ASSERT_FALSE(put.window.bar_boxes.empty());
+        for (const plat::Rect& bar : put.window.bar_boxes) {
+            EXPECT_FALSE(plat::Rect().IntersectRect(bar, handles))
+                << "1037: the bar at " << bar.left << "," << bar.top << " meets the control";
+        }
     }
     // 1194: a rectangle drawn with the 文本框 tool is a text box: white inside, the caret in it.
     {
