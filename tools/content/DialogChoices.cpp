@@ -383,6 +383,22 @@ void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string
     }
 }
 
+void GreyStartNumber(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "页码") {
+        return;
+    }
+    const bool goes_on = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Check && c.label == "续前节" && c.checked;
+    });
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if ((c.look == ControlLook::Edit && BoxLabel(controls, i) == "起始页码") ||
+            (c.look == ControlLook::Label && c.label.starts_with("起始页码"))) {
+            c.greyed = goes_on;
+        }
+    }
+}
+
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
                    const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {

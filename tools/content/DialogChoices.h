@@ -20,6 +20,10 @@ namespace content {
 // encrypted only: with 不加密 on it stands greyed. Call after the options show their state.
 void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string& title);
 
+// 页码's 起始页码 (its box and label) numbers a section anew: with 续前节 ticked the section goes
+// on from the one before and the box stands greyed. Call after the check boxes show their state.
+void GreyStartNumber(std::vector<DialogControl>& controls, const std::string& title);
+
 // The 线型 box of a dialog whose 边框 options choose its lines' kind (边框和底纹) reads the
 // kind the option on says: 双实线 under 双线, until the learner presses 单线 (1270). Call after
 // ShowChoicesAt.

@@ -806,12 +806,18 @@ std::vector<DialogDesign> Designs() {
          .title = "文档保护",
          .options = {"修订", "批注", "窗体"},
          .edits = {"密码", "确认密码"}});
+    // The backups its 打开 and 删除 act on listed under its options, the newest first: the
+    // document's name and the time each was made.
     add({.commands = {"备份管理"},
          .title = "备份管理",
          .options = {"智能备份", "定时备份", "每次保存时备份"},
+         .more_lists = {{"备份文件",
+                         {"文档1_2015-4-2_10-30.bak", "文档1_2015-4-2_10-20.bak",
+                          "文档1_2015-4-2_10-10.bak"}}},
          .buttons = {"打开", "删除", "设置"},
          .edits = {"备份位置"},
-         .closer = "关闭"});
+         .closer = "关闭",
+         .placed = {{214, 326, 495, 392, "备份文件", false, false, true}}});
     // The thesaurus looks up the first word of the text selected: with the whole notice
     // selected, its heading's 关于, its synonyms offered below the first of them.
     add({.commands = {"同义词库"},
@@ -1827,6 +1833,8 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"数字", "数字"}, "12"},
         // The background's fill as opaque as it comes, in per cent.
         {{"背景", "透明度"}, "0 %"},
+        // The folder the program keeps its backups in.
+        {{"备份管理", "备份位置"}, "C:\\Orvix\\Backup"},
     };
     static const std::map<std::string, std::string> kShown = {
         {"百分比", "100"},

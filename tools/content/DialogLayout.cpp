@@ -405,6 +405,14 @@ public:
         controls.push_back({look, at, label, true, mark, owner, words});
     }
 
+    // Whether another place the frames make starts at the left of `at`, above or below it: a
+    // column of boxes.
+    bool InAColumn(const Rect& at) const {
+        return std::any_of(reserved_.begin(), reserved_.end(), [&at](const Rect& r) {
+            return std::abs(r.left - at.left) <= 2 && (r.bottom <= at.top || r.top >= at.bottom);
+        });
+    }
+
     // A box's label before it, as the learner reads: left of `at` where there is room, else
     // above it (from its left edge, else ending over its right edge, else in the narrower line a
     // row of boxes just above leaves); only where none of those is free right of it or below it
@@ -450,9 +458,11 @@ public:
                 return;
             }
             // A box near the page's left edge keeps its label before it, close to the box and
-            // the edge, as the boxes of its column do (1156's 指定宽度 over 左缩进).
+            // the edge, as the boxes of its column do (1156's 指定宽度 over 左缩进). A box
+            // alone at its left has its label above it instead, clear of the page's border
+            // (1149's 列号 beside 单元格边距, both labelled above their boxes).
             const Rect close{at.left - w - 3, mid - 7, at.left - 3, mid + 7};
-            if (r.top == at.top + 1 && Free(close, 1)) {
+            if (r.top == at.top + 1 && Free(close, 1) && InAColumn(at)) {
                 Add(ControlLook::Label, close, text);
                 return;
             }

@@ -201,7 +201,7 @@ ToolIcon CommandIcon(const std::string& command) {
         {"灰度", ToolIcon::Greys},
         {"输出为图片", ToolIcon::Picture},
         {"稿纸设置", ToolIcon::PageSetup},
-        {"备份管理", ToolIcon::Save},
+        {"备份管理", ToolIcon::Backup},
         {"输出为PDF格式", ToolIcon::Pdf},
     };
     for (const auto& [name, icon] : kIcons) {
@@ -565,6 +565,16 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             }
             break;
         }
+        case ToolIcon::Backup:
+            // The document's copies: a grey disk behind the blue one, a green arrowhead at the
+            // copy's corner (保存's single disk has none).
+            Box(c, {o.x + 1, o.y + 1, o.x + 11, o.y + 11}, plat::RGB(170, 170, 170), kGrey);
+            Box(c, {o.x + 3, o.y + 2, o.x + 9, o.y + 5}, kPaper, kPaper);
+            Box(c, {o.x + 5, o.y + 5, o.x + 15, o.y + 15}, kBlue, plat::RGB(20, 50, 120));
+            Box(c, {o.x + 7, o.y + 6, o.x + 13, o.y + 9}, kPaper, kPaper);
+            Line(c, {o.x + 13, o.y + 1}, {o.x + 15, o.y + 3}, kGreen, 2);
+            Line(c, {o.x + 15, o.y + 3}, {o.x + 13, o.y + 5}, kGreen, 2);
+            break;
     }
 }
 

@@ -68,6 +68,7 @@ enum class ToolIcon {
     CloseAll,
     Lock,
     Pdf,
+    Backup,
 };
 
 struct ToolButton {

@@ -3050,15 +3050,20 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         const bool before = (row && l.at.right <= c.at.left + 2) ||
                                             (column && l.at.bottom <= c.at.top + 2);
                         // Boxes the table puts where its own places leave no room before
-                        // them: 1149's at the window's edge under a row of its boxes, and the
-                        // slash dialog's titles beside its buttons (1146's 单斜线 and 1261's
-                        // 双斜线 stand where a label before them would), its column alike in
-                        // every question. (1268's 阴影距离, at the window's edge under a
+                        // them: the slash dialog's titles beside its buttons (1146's 单斜线
+                        // and 1261's 双斜线 stand where a label before them would), its column
+                        // alike in every question. (1268's 阴影距离, at the window's edge under a
                         // drop-down list, has its label before it in smaller type.)
-                        const bool crowded = (table.id == 1149 && c.label == "单元格边距") ||
-                                             dialog.title == "建单/双斜线表元";
+                        const bool crowded = dialog.title == "建单/双斜线表元";
                         EXPECT_TRUE(before || crowded) << Drawn(c) << " has its label " << Drawn(l)
                                                        << " after it in " << dialog.title;
+                        // A box alone at the page's left edge has its label above it, clear of
+                        // the page's border (1149's 列号, whose label pressed against it).
+                        for (const DialogControl& page : dialog.controls) {
+                            EXPECT_FALSE(table.id == 1149 && page.look == ControlLook::Panel &&
+                                         l.at.left < page.at.left + 4)
+                                << Drawn(l) << " touches the page's border in " << dialog.title;
+                        }
                     }
                 }
                 if (c.look == ControlLook::Option || c.look == ControlLook::Check) {
@@ -3669,6 +3674,25 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
                 }
             }
             EXPECT_EQ(scope, 2) << "question 1018 frame " << f;
+        }
+    }
+    {
+        // 1062's 起始页码 numbers the section anew: in use until 续前节 is ticked on frame 3,
+        // greyed (box and label) once it is, the numbers going on from the section before.
+        const questions::QuestionTable& table = *tables.Find(1062);
+        for (const int f : {2, 3, 4}) {
+            int start = 0;
+            const FrameScene scene = content::SceneOf(table, f);
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                const DialogControl& c = scene.controls[i];
+                if ((c.look == ControlLook::Edit &&
+                     content::BoxLabel(scene.controls, i) == "起始页码") ||
+                    (c.look == ControlLook::Label && c.label.starts_with("起始页码"))) {
+                    ++start;
+                    EXPECT_EQ(c.greyed, f == 4) << "question 1062 frame " << f << ": " << Drawn(c);
+                }
+            }
+            EXPECT_EQ(start, 2) << "question 1062 frame " << f;
         }
     }
     {
