@@ -377,6 +377,28 @@ bool LeavesGraphicForText(const questions::QuestionTable& table, const TableActi
            PlaceOf(table, *next).label == "图形";
 }
 
+// Whether `action` clicks the page's text on the frame before one whose step clicks any place
+// of the page: the single click only puts the caret in the text, which the next click moves on,
+// so nothing stands selected between them (1145's 培训).
+bool PutsCaretOnly(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !OnPageText(table, action) ||
+        WindowPlaceWords(table, action) != "文字" || CarriesSelection(table, action)) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, action.move.Target(action.frame));
+    return next != nullptr && next->kind == ActionKind::Press && AnywhereOnPage(*next);
+}
+
+// Whether `action` clicks any place of the page after a click that only put the caret in the
+// text: the caret moves to where it clicks.
+bool MovesCaretOn(const questions::QuestionTable& table, const TableAction& action) {
+    return action.kind == ActionKind::Press && AnywhereOnPage(action) &&
+           std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+               return row.method == 1 && row.frame != action.frame &&
+                      row.move.Target(row.frame) == action.frame && PutsCaretOnly(table, row);
+           });
+}
+
 // The dialog a double click on the page opens on the frame it leads to (a graphic's 对象属性),
 // where it opens one, named as its title bar reads (插入表题's dialog is titled 表题).
 std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable& table,
@@ -546,7 +568,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     };
     std::string words;
     switch (action.kind) {
-        case ActionKind::Press:
+        case ActionKind::Press: {
             if (hint && InDialog(table, action)) {
                 const std::string at = PlaceWords(table, action);
                 const bool again = ChosenAgain(table, action, at);
@@ -570,9 +592,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                     "，图形中闪动的插入点和斜线边框消失，正文中已选定的文字重新以蓝色亮显，"
                     "可以拖动";
             }
-            if (hint) {
-                words += TextBoxToolWords(table, action) + BackgroundLeftWords(table, action);
-            }
+            // (What a press does to a text box control being put in, or to the page after the
+            // background's 确定, is all its hint says.)
+            const std::string tool =
+                hint ? TextBoxToolWords(table, action) + BackgroundLeftWords(table, action)
+                     : std::string();
+            words += tool;
             if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
                                  action.rect.bottom})) {
                 words += "，在插入点所在的段落设置制表位";
@@ -584,8 +609,13 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words += "，取消图形的选定";
             } else if (hint && ReselectsGraphic(table, action)) {
                 words += "，重新选定图形";
+            } else if (hint && tool.empty() && PutsCaretOnly(table, action)) {
+                words += "，插入点移到文字中，单击不选定文字";
+            } else if (hint && tool.empty() && MovesCaretOn(table, action)) {
+                words += "，插入点移到单击处";
             }
             break;
+        }
         case ActionKind::Release:
             words = "在" + place("松开") + "松开鼠标左键";
             break;

@@ -602,7 +602,9 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         {1098, 3, 1, "单击<b>红框</b>处的“修改”按钮"},
         // The 确认密码 dialog stands over 文件加密, whose own 确定 is in sight.
         {1017, 5, 1, "单击<b>红框</b>处的“确认密码”对话框中的“确定”"},
-        {1145, 2, 1, "单击<b>红框</b>内的任意位置"},
+        // A single click on the text only puts the caret there, and the click after moves it.
+        {1145, 1, 1, "单击<b>红框</b>处的文字，插入点移到文字中，单击不选定文字"},
+        {1145, 2, 1, "单击<b>红框</b>内的任意位置，插入点移到单击处"},
         {1001, 1, 1, "双击<b>红框</b>处的选定栏"},
         // The object's properties, the page setup and the squared paper on bars beside the menu.
         {1206, 1, 3, "单击<b>红框</b>处的“图片”工具栏上的“对象属性”按钮"},
