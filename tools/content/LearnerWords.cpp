@@ -356,6 +356,19 @@ bool DeselectsGraphic(const questions::QuestionTable& table, const TableAction& 
            PlaceOf(table, *next).label == "图形";
 }
 
+// Whether `action` sets the size in the 对象属性 dialog of a rectangle the learner drew on an
+// earlier frame: the figures the dialog opens with are the drawn rectangle's (1259).
+bool SizesDrawnRectangle(const questions::QuestionTable& table, const TableAction& action) {
+    if (DialogTitleOf(table, action.frame) != "对象属性" || action.condition.any_of.empty() ||
+        !SizeDialogOpensWith(table)) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.kind == ActionKind::Draw && row.frame < action.frame &&
+               row.shape == questions::DrawnShape::Rectangle;
+    });
+}
+
 // Whether `action` clicks the graphic the click before it deselected.
 bool ReselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
@@ -581,7 +594,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     }
     // A press that counts only while the frame's controls are set asks for them first.
     const std::string condition = Joined(ConditionWords(table, action));
-    return condition.empty() ? words : condition + "，再" + words;
+    const std::string drawn =
+        hint && SizesDrawnRectangle(table, action) ? "框中为所画矩形的大小，" : "";
+    return condition.empty() ? words : drawn + condition + "，再" + words;
 }
 
 const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
