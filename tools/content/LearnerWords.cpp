@@ -521,11 +521,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
             if (hint && HandsCaretBackToText(table, action)) {
-                // The page opens typing in the graphic: the click ends it, and the words the
-                // next step drags stand selected in the text, as the learner left them.
+                // The page opens typing in the graphic: the click ends it and selects the
+                // graphic, and the words the next step drags stand selected in the text, as the
+                // learner left them.
                 words +=
-                    "，图形中闪动的插入点和斜线边框消失，正文中已选定的文字重新以蓝色亮显，"
-                    "可以拖动";
+                    "，插入点和斜线边框消失，图形出现控点，正文中已选定的文字重新以蓝色"
+                    "亮显，可以拖动";
             }
             if (hint) {
                 words += TextBoxToolWords(table, action);

@@ -4357,9 +4357,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             if (std::optional<std::size_t> under = ThingUnder(state, r)) {
                 if (state.typing_in == under) {
-                    // The click ends the typing in the graphic: the caret goes back to the
-                    // text, where the words stand selected.
+                    // The click ends the typing in the graphic and selects it, its handles
+                    // round it: the words the next step drags stand selected in the text still,
+                    // highlighted again (1266).
                     state.typing_in.reset();
+                    state.chosen = under;
                     return;
                 }
                 Thing& t = state.things[*under];
