@@ -863,11 +863,13 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
     }
 }
 
-// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1215's ellipse)
-// the tab stands greyed, over a picture (1235's) it is offered.
+// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1218's ellipse)
+// the tab stands greyed, over a picture (1235's) it is offered, and so it is over a shape whose
+// 相对原始图片大小 the learner sets (1215's, 1225's), which takes picture settings.
 TEST(SampleDialogs, TheObjectDialogOffersItsPictureTabForAPictureAlone) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
-    for (const auto& [id, greyed] : {std::pair{1215, true}, std::pair{1235, false}}) {
+    for (const auto& [id, greyed] : {std::pair{1218, true}, std::pair{1235, false},
+                                     std::pair{1215, false}, std::pair{1225, false}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         int seen = 0;
         for (int f = 1; f <= table.frame_count; ++f) {
