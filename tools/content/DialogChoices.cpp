@@ -248,6 +248,12 @@ void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::strin
     }
 }
 
+bool SetsPictureSize(const std::vector<DialogControl>& controls) {
+    return std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Check && c.mark.Width() > 0 && c.label == "相对原始图片大小";
+    });
+}
+
 void GreyPictureTab(std::vector<DialogControl>& controls, const std::string& title,
                     bool drawn_shape) {
     if (title != "对象属性" || !drawn_shape) {

@@ -88,6 +88,10 @@ void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesig
 void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::string& title,
                           bool outlined);
 
+// Whether the frames of a dialog laid out as `controls` make its 相对原始图片大小 a box the
+// learner sets: the graphic then takes picture settings, its 图片 tab offered (1215's ellipse).
+bool SetsPictureSize(const std::vector<DialogControl>& controls);
+
 // The object dialog's 图片 tab stands greyed over a drawn shape (`drawn_shape`): a shape has no
 // picture to crop or colour, so the program offers the tab only for a picture.
 void GreyPictureTab(std::vector<DialogControl>& controls, const std::string& title,

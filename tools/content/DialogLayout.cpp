@@ -535,14 +535,32 @@ public:
             }
         }
         // The next square of its row too close for the label after it, above or below it: the
-        // label before the square on its line, its own beside it and clear of the next (1215's
-        // 锁定纵横比 before its square, 相对原始图片大小 after its own).
-        plat::gfx::Font font;
-        for (font.size = 12; font.size >= kLeastValueFontSize; --font.size) {
+        // label before the square on its line in the dialog's type, else, for a square the
+        // frames make with another of theirs in the way after it, below the square, ending under it
+        // (or as near as the dialog's edge lets it), else before it in smaller type (1215's
+        // 锁定纵横比 under its square at the dialog's edge, 相对原始图片大小 after its own).
+        const auto before = [&](int size) -> std::optional<Rect> {
+            plat::gfx::Font font;
+            font.size = size;
             const int width = plat::gfx::Canvas::MeasureText(font, label).cx;
             const Rect text{square.left - 4 - width, square.top, square.left - 4, square.bottom};
-            if (Free(text, 1)) {
-                return Union(square, text);
+            return Free(text, 1) ? std::optional<Rect>(text) : std::nullopt;
+        };
+        if (const auto text = before(12)) {
+            return Union(square, *text);
+        }
+        const int least = std::max({box_.left, 0, panel_.left}) + 4;
+        const int under_left = std::max(square.right - w, least);
+        const Rect under{under_left, square.bottom + 2, under_left + w, square.bottom + 18};
+        const Rect after{square.right + 4, square.top, square.right + 4 + w, square.bottom};
+        const bool made = std::find(reserved_.begin(), reserved_.end(), square) != reserved_.end();
+        if (made && PastNextSquare(square, after) && Free(under) &&
+            !PastNextSquare(square, under)) {
+            return Union(square, under);
+        }
+        for (int size = 11; size >= kLeastValueFontSize; --size) {
+            if (const auto text = before(size)) {
+                return Union(square, *text);
             }
         }
         const Rect two_below{square.left, square.bottom + 2, square.left + two - 6,

@@ -91,6 +91,19 @@ std::string SettingNote(const DialogSettings& settings) {
         settings.dialog == "段落" && !vertical.empty()) {
         return "文本对齐方式：" + vertical;
     }
+    // The object dialog's size switches change nothing the page shows as they go off: the
+    // status bar names those the steps cleared (1215, 1225).
+    if (settings.dialog == "对象属性" && settings.typed.empty()) {
+        std::string note;
+        for (const char* option : {"锁定纵横比", "相对原始图片大小"}) {
+            if (settings.said.find("取消选中“" + std::string(option) + "”") != std::string::npos) {
+                note += (note.empty() ? "" : "，") + std::string(option) + "：已关闭";
+            }
+        }
+        if (!note.empty()) {
+            return note;
+        }
+    }
     const auto it = kSwitches.find(settings.dialog);
     if (it == kSwitches.end() || !settings.Chose(it->second)) {
         return {};

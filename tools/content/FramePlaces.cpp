@@ -1256,6 +1256,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         dialog.controls =
             LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset, stepped));
     }
+    // Whether the run's frames make 相对原始图片大小 a box to set, read from the whole run before
+    // the page of the tab in front takes its place.
+    const bool sets_picture_size = SetsPictureSize(dialog.controls);
     // A dialog whose tabs hold pages of their own shows the page of the tab in front: the places
     // and the controls the frames make while that tab is in front, under the whole run's strip.
     // A press on a button that brings a tab to the front (1035's 新建) counts as a press on that
@@ -1347,7 +1350,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowEntriesOpenedOn(dialog.controls, design);
     const bool drawn_shape = ThingOf(table) == DocThing::Shape;
     ShowLineKindOpenedOn(dialog.controls, dialog.title, drawn_shape);
-    GreyPictureTab(dialog.controls, dialog.title, drawn_shape);
+    GreyPictureTab(dialog.controls, dialog.title, drawn_shape && !sets_picture_size);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     std::vector<BoxFigure> figures_by_now;  // those the boxes took by this frame

@@ -357,6 +357,19 @@ bool DeselectsGraphic(const questions::QuestionTable& table, const TableAction& 
            PlaceOf(table, *next).label == "图形";
 }
 
+// Whether `action` sets the size in the 对象属性 dialog of a rectangle the learner drew on an
+// earlier frame: the figures the dialog opens with are the drawn rectangle's (1259).
+bool SizesDrawnRectangle(const questions::QuestionTable& table, const TableAction& action) {
+    if (DialogTitleOf(table, action.frame) != "对象属性" || action.condition.any_of.empty() ||
+        !SizeDialogOpensWith(table)) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.kind == ActionKind::Draw && row.frame < action.frame &&
+               row.shape == questions::DrawnShape::Rectangle;
+    });
+}
+
 // Whether `action` clicks the graphic the click before it deselected.
 bool ReselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
@@ -586,11 +599,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
             if (hint && HandsCaretBackToText(table, action)) {
-                // The page opens typing in the graphic: the click ends it, and the words the
-                // next step drags stand selected in the text, as the learner left them.
+                // The page opens typing in the graphic: the click ends it and selects the
+                // graphic, and the words the next step drags stand selected in the text, as the
+                // learner left them.
                 words +=
-                    "，图形中闪动的插入点和斜线边框消失，正文中已选定的文字重新以蓝色亮显，"
-                    "可以拖动";
+                    "，插入点和斜线边框消失，图形出现控点，正文中已选定的文字重新以蓝色"
+                    "亮显，可以拖动";
             }
             // (What a press does to a text box control being put in, or to the page after the
             // background's 确定, is all its hint says.)
@@ -667,7 +681,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     }
     // A press that counts only while the frame's controls are set asks for them first.
     const std::string condition = Joined(ConditionWords(table, action));
-    return condition.empty() ? words : condition + "，再" + words;
+    const std::string drawn =
+        hint && SizesDrawnRectangle(table, action) ? "框中为所画矩形的大小，" : "";
+    return condition.empty() ? words : drawn + condition + "，再" + words;
 }
 
 const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {

@@ -4184,10 +4184,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                              Gives(table, "文本框");
             // The rectangle stands where the drag made it, corner to corner, unless its
             // 对象属性 dialog opens with figures of another size: those are the rectangle's, as
-            // the dialog shows them, and it stands that size about the drag's middle (1259's
-            // 25.60 wide and 33.60 high), as a graphic the document holds does.
+            // the dialog shows them, and it stands that size from the corner the drag started
+            // at, towards where it went (1259's 25.60 wide and 33.60 high from its start).
             if (!drawn.table_frame && !drawn.text_box) {
-                drawn.at = ProportionedAsSized(table, DocThing::Shape, drawn.at);
+                const plat::Rect sized = ProportionedAsSized(table, DocThing::Shape, drawn.at);
+                if (sized != drawn.at) {
+                    const int left = b.x < a.x ? a.x + 1 - sized.Width() : a.x;
+                    const int top = b.y < a.y ? a.y + 1 - sized.Height() : a.y;
+                    drawn.at = {left, top, left + sized.Width(), top + sized.Height()};
+                }
             }
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
@@ -4364,9 +4369,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             if (std::optional<std::size_t> under = ThingUnder(state, r)) {
                 if (state.typing_in == under) {
-                    // The click ends the typing in the graphic: the caret goes back to the
-                    // text, where the words stand selected.
+                    // The click ends the typing in the graphic and selects it, its handles
+                    // round it: the words the next step drags stand selected in the text still,
+                    // highlighted again (1266).
                     state.typing_in.reset();
+                    state.chosen = under;
                     return;
                 }
                 Thing& t = state.things[*under];
@@ -5466,14 +5473,19 @@ void WrapRoundGraphics(State& state, bool wrap_set) {
             };
             const std::string whole_words = wrapped(word);
             const bool fits = PageTextSpan(whole_words).second <= kPageTextRight - 24;
-            if (!fits && line.find_first_not_of(' ') >= 8) {
+            const bool set_off = line.find_first_not_of(' ') >= 8;
+            if (!fits && set_off) {
                 // A line set off to the right (a date) that cannot go on whole right of the
                 // graphic goes on below it, at its indent.
                 state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i), "");
                 moved_down = true;
                 break;
             }
-            line = fits ? whole_words : wrapped(k);
+            // (A word moved whole leaves at most two characters' room empty before the
+            // graphic; a longer one breaks at the graphic, as Chinese text may anywhere, so the
+            // line fills up to it whatever the graphic's width: 1259's rectangle before and
+            // after its new size.)
+            line = fits && (set_off || g.lefts[k] - g.lefts[word] <= 24) ? whole_words : wrapped(k);
         }
         if (moved_down) {
             tops = Tops(state);

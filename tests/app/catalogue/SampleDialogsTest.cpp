@@ -903,11 +903,13 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
     }
 }
 
-// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1215's ellipse)
-// the tab stands greyed, over a picture (1235's) it is offered.
+// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1218's ellipse)
+// the tab stands greyed, over a picture (1235's) it is offered, and so it is over a shape whose
+// 相对原始图片大小 the learner sets (1215's, 1225's), which takes picture settings.
 TEST(SampleDialogs, TheObjectDialogOffersItsPictureTabForAPictureAlone) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
-    for (const auto& [id, greyed] : {std::pair{1215, true}, std::pair{1235, false}}) {
+    for (const auto& [id, greyed] : {std::pair{1218, true}, std::pair{1235, false},
+                                     std::pair{1215, false}, std::pair{1225, false}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         int seen = 0;
         for (int f = 1; f <= table.frame_count; ++f) {
@@ -3198,19 +3200,31 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     });
     EXPECT_GT(frames, 300);
 
-    // 1215's two check boxes stand 26 pixels apart on one row: each label on its square's row,
-    // beside it (锁定纵横比 wrapped in two lines under its square, whose red box touched the
-    // next one).
+    // 1215's two check boxes stand 26 pixels apart on one row, 锁定纵横比's square 56 pixels
+    // from the dialog's edge: 相对原始图片大小's label on its square's row after it, 锁定纵横比's
+    // under its square in the dialog's type, inside the dialog and clear of the next square
+    // (before it, it stood in small type against the dialog's edge).
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const FrameScene scene = content::SceneOf(*tables.Find(1215), 2);
-    for (const char* label : {"锁定纵横比", "相对原始图片大小"}) {
-        const DialogControl* check = Labelled(scene, ControlLook::Check, label);
-        ASSERT_NE(check, nullptr) << label;
-        const std::vector<plat::Rect> parts = content::DrawnParts(*check);
-        ASSERT_EQ(parts.size(), 2u) << label;
-        EXPECT_TRUE(parts[1].top < parts[0].bottom && parts[0].top < parts[1].bottom)
-            << label << "'s label is off its square's row";
-    }
+    const DialogControl* next = Labelled(scene, ControlLook::Check, "相对原始图片大小");
+    const DialogControl* lock = Labelled(scene, ControlLook::Check, "锁定纵横比");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(lock, nullptr);
+    const std::vector<plat::Rect> beside = content::DrawnParts(*next);
+    ASSERT_EQ(beside.size(), 2u);
+    EXPECT_TRUE(beside[1].top < beside[0].bottom && beside[0].top < beside[1].bottom &&
+                beside[1].left > beside[0].right)
+        << "相对原始图片大小's label is off its square's row";
+    const std::vector<plat::Rect> under = content::DrawnParts(*lock);
+    ASSERT_EQ(under.size(), 2u);
+    plat::gfx::Font font;
+    font.size = 12;
+    EXPECT_GE(under[1].top, under[0].bottom) << "锁定纵横比's label is not under its square";
+    EXPECT_GE(under[1].Width(), plat::gfx::Canvas::MeasureText(font, "锁定纵横比").cx)
+        << "锁定纵横比's label has no room for the dialog's type";
+    EXPECT_GE(under[1].left, scene.dialog->left + 4)
+        << "锁定纵横比's label is on the dialog's edge";
+    EXPECT_LT(under[1].right, beside[0].left) << "锁定纵横比's label runs under the next square";
 }
 
 namespace {

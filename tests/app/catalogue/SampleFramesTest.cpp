@@ -691,17 +691,18 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             }
             if (row->kind == questions::ActionKind::Draw &&
                 row->shape != questions::DrawnShape::Line) {
-                const plat::Point middle{(row->start.x + row->end.x) / 2,
-                                         (row->start.y + row->end.y) / 2};
-                const auto at_middle = [&middle](const content::FrameScene& scene) {
+                // (A shape drawn stands from the corner the drag started at, whatever size
+                // its object dialog gives it.)
+                const plat::Point start{row->start.x, row->start.y};
+                const auto at_start = [&start](const content::FrameScene& scene) {
                     return std::any_of(
-                        scene.things.begin(), scene.things.end(), [&middle](const auto& t) {
-                            return t.kind == content::DocThing::Shape && t.at.PtInRect(middle);
+                        scene.things.begin(), scene.things.end(), [&start](const auto& t) {
+                            return t.kind == content::DocThing::Shape && t.at.PtInRect(start);
                         });
                 };
-                EXPECT_FALSE(at_middle(here)) << "question " << id << ": frame " << f
-                                              << " shows the shape its step only draws";
-                EXPECT_TRUE(at_middle(there))
+                EXPECT_FALSE(at_start(here)) << "question " << id << ": frame " << f
+                                             << " shows the shape its step only draws";
+                EXPECT_TRUE(at_start(there))
                     << "question " << id << ": frame " << g << " lacks the shape drawn";
                 // 绘制表格's pencil draws a table's outer border, not a graphic with handles
                 // (1131's was a filled rectangle, selected).
@@ -709,7 +710,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                         return a.frame < f && content::CommandLabel(a) == "绘制表格";
                     })) {
                     for (const content::FrameScene::Thing& t : there.things) {
-                        if (t.kind == content::DocThing::Shape && t.at.PtInRect(middle)) {
+                        if (t.kind == content::DocThing::Shape && t.at.PtInRect(start)) {
                             EXPECT_TRUE(t.table_frame && !t.chosen)
                                 << "question " << id << ": frame " << g
                                 << " shows a graphic, not the table drawn";
@@ -1245,7 +1246,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             << "1052: the selection starts inside the words the first click names";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare). It stands about the drag's middle at the size its
+    // end (an ellipse leaves them bare). It stands from the drag's start at the size its
     // object dialog opens with (宽度 25.60, 高度 33.60 millimetres at the page's scale, A4's 210
     // across 720 pixels: the dialog opened on a shape taller than wide beside a rectangle
     // drawn 250 by 80), then at the size the dialog sets once it closes (高度 50, 宽度 60), from
@@ -1263,8 +1264,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             for (const content::FrameScene::Thing& thing : scene.things) {
                 at = thing.kind == content::DocThing::Shape ? thing.at : at;
             }
-            EXPECT_NEAR(at.left, (297 + 547 - pixels(25.60)) / 2, 1) << "frame " << n + 1;
-            EXPECT_NEAR(at.top, (223 + 303 - pixels(33.60)) / 2, 1) << "frame " << n + 1;
+            EXPECT_EQ(at.left, 297) << "frame " << n + 1;
+            EXPECT_EQ(at.top, 223) << "frame " << n + 1;
             if (n + 1 == frames.size()) {
                 EXPECT_NEAR(at.Width(), pixels(60), 1);
                 EXPECT_NEAR(at.Height(), pixels(50), 1);
@@ -5336,13 +5337,14 @@ TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
             const content::FrameScene scene = content::SceneOf(table, frame);
             const bool chosen = std::any_of(scene.things.begin(), scene.things.end(),
                                             [](const auto& thing) { return thing.chosen; });
-            EXPECT_FALSE(chosen && !scene.selection.empty())
+            // (Save 1266's ellipse, clicked before its words are dragged: below.)
+            EXPECT_FALSE(chosen && !scene.selection.empty() && !(id == 1266 && frame == 2))
                 << id << " frame " << frame << ": a graphic and text selected at once";
         }
     }
     // 1266 opens with the caret in its ellipse's text and the words its drag moves selected,
-    // idle, in the text: the click on the ellipse hands the caret back, leaving the ellipse
-    // without handles and the words selected for the drag.
+    // idle, in the text: the click on the ellipse hands the caret back and selects the ellipse,
+    // its handles showing the click's work, the words still selected for the drag.
     const questions::QuestionTable& typing = *tables.Find(1266);
     const auto drag = std::find_if(typing.actions.begin(), typing.actions.end(), [](const auto& a) {
         return a.method == 1 && a.kind == questions::ActionKind::Drop;
@@ -5360,8 +5362,9 @@ TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
                                 [](const auto& t) { return t.typing; }),
                   idle ? 1 : 0)
             << "1266 frame " << frame;
-        EXPECT_TRUE(std::none_of(scene.things.begin(), scene.things.end(),
-                                 [](const auto& t) { return t.chosen; }))
+        EXPECT_EQ(std::count_if(scene.things.begin(), scene.things.end(),
+                                [](const auto& t) { return t.chosen; }),
+                  idle ? 0 : 1)
             << "1266 frame " << frame;
     }
     // Its words land in the drop's box, past the schedule line's end, which goes on to it with
