@@ -56,10 +56,6 @@ constexpr plat::Rect kFooterNumber{
     (kPageTextLeft + kPageTextRight + kPageNumberWidth) / 2, kPageNumberFooter + 20};
 // The room between two columns.
 constexpr int kColumnGap = 30;
-// The foot of the page's text, far below the window: A4's 14.66 厘米 of text width fill the 660
-// pixels from kBodyLeft to kBodyRight, so its 24.62 厘米 of text height run 1108 pixels down from
-// the heading's top. The window shows the page's upper half (共1页).
-constexpr int kPageTextFoot = kHeadingTop + 1108;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -250,11 +246,11 @@ std::vector<PlacedLine> LaidBody(const TemplateWalk& walk, const char* settings)
         }
     }
     // Columns set for the whole document take the heading too: the first column runs from
-    // under it to the page's foot, below the window, before the text goes on at the top of the
-    // next, as the program fills columns; a short text leaves the next empty.
+    // under it to the page's foot (the window's, where every question's page ends and 页码 puts
+    // the footer's number) before the text goes on at the top of the next, as the program fills
+    // columns.
     const std::size_t per_column =
-        columns == 1 ? lines.size()
-                     : static_cast<std::size_t>((kPageTextFoot - 22 - kBodyTop) / step + 1);
+        columns == 1 ? lines.size() : static_cast<std::size_t>((bottom - 22 - kBodyTop) / step + 1);
     std::vector<PlacedLine> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int column = static_cast<int>(i / per_column);

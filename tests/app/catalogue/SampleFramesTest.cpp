@@ -4166,11 +4166,9 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             // line stood (1276's stopped a line short, blank below 第四周).
             EXPECT_GT(Inked(frames.back(), {80, 556, 400, 572}), 20)
                 << "the first column stops short of the page's foot";
-            // The page runs on below the window (共1页): the short text fills the first
-            // column past the window's foot and leaves the second empty, not broken at the
-            // window's edge.
-            EXPECT_LT(Inked(frames.back(), {420, 100, 740, 572}), 5)
-                << "the second column starts where the window ends";
+            // The text goes on at the top of the second column: the page shows two columns.
+            EXPECT_GT(Inked(frames.back(), {420, 100, 740, 300}), 20)
+                << "the second column stands empty";
         } else if (walk.outcome == content::TemplateWalk::Outcome::kPageNumber) {
             // The window scrolls on to the page's foot to show the footer's number (by two lines
             // less the footer's edge): the body keeps every line, its last above the footer
