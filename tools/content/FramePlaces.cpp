@@ -1480,6 +1480,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowChooserChoices(table, run, frame, dialog.controls);
     GreyEncryptionScope(dialog.controls, dialog.title);
     GreyStartNumber(dialog.controls, dialog.title);
+    GreyGridSpans(dialog.controls, dialog.title);
     return dialog;
 }
 
