@@ -73,6 +73,16 @@ void ShowLinkBody(std::vector<DialogControl>& controls, const std::string& title
             c.owner = owner;
             c.entries = entries.size() > rows.size() ? static_cast<int>(entries.size()) : 0;
             c.first_shown = 0;
+            // Its scroll bar right of the entries, where nothing else stands there.
+            const plat::Rect bar{c.at.right, c.at.top, c.at.right + kListScrollWidth, c.at.bottom};
+            const bool free =
+                std::none_of(controls.begin(), controls.end(), [&bar](const DialogControl& o) {
+                    plat::Rect overlap;
+                    return o.look != ControlLook::Panel && overlap.IntersectRect(o.at, bar);
+                });
+            if (c.entries > 0 && free) {
+                c.at.right = bar.right;
+            }
         } else if (c.look == ControlLook::Label && c.label == std::string(kBrowsed) + ":") {
             c.label = owner + ":";
             c.at.right = std::max(c.at.right, c.at.left + EntryWidth(c.label));
