@@ -3472,6 +3472,9 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
             ASSERT_NE(frame, scene.controls.end()) << group << " has no frame";
             EXPECT_TRUE(Inside(first->at, frame->at) && Inside(second->at, frame->at))
                 << group << ": " << Drawn(*first) << ", " << Drawn(*second);
+            // The lower option stands clear of the frame's foot, not on its line (1225's 相对值).
+            EXPECT_LE(std::max(first->at.bottom, second->at.bottom) + 4, frame->at.bottom)
+                << group << "'s lower option stands on its frame's foot";
             for (const DialogControl& c : scene.controls) {
                 // A check box beside the pair, between them, is a setting of the group.
                 const bool setting = c.look == ControlLook::Check && c.at.left >= first->at.right &&
@@ -3783,6 +3786,40 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
                 }
             }
             EXPECT_EQ(start, 2) << "question 1062 frame " << f;
+        }
+    }
+    {
+        // 1182's grid tab opens on 无网格: the characters a line, the lines a page and their
+        // spans (boxes and labels) stand greyed, live again once another grid kind is on; the
+        // check box the learner ticks stays live.
+        const questions::QuestionTable& table = *tables.Find(1182);
+        std::vector<DialogControl> controls = content::SceneOf(table, 3).controls;
+        for (const bool none : {true, false}) {
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Option &&
+                    (c.label == "无网格" || c.label == "只指定行网格")) {
+                    c.checked = (c.label == "无网格") == none;
+                }
+            }
+            content::GreyGridSpans(controls, "页面设置");
+            int spans = 0;
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const DialogControl& c = controls[i];
+                const std::string name = c.look == ControlLook::Edit
+                                             ? content::BoxLabel(controls, i)
+                                         : c.look == ControlLook::Label ? c.label
+                                                                        : std::string();
+                for (const char* span : {"每行字数", "字符跨度", "每页行数", "行跨度"}) {
+                    if (name.starts_with(span)) {
+                        ++spans;
+                        EXPECT_EQ(c.greyed, none) << Drawn(c);
+                    }
+                }
+                if (c.label == "使用默认跨度") {
+                    EXPECT_FALSE(c.greyed);
+                }
+            }
+            EXPECT_EQ(spans, 8) << (none ? "无网格" : "只指定行网格");
         }
     }
     {
