@@ -1,6 +1,7 @@
 #include "tools/content/DialogChoices.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
@@ -401,6 +402,28 @@ void GreyStartNumber(std::vector<DialogControl>& controls, const std::string& ti
         if ((c.look == ControlLook::Edit && BoxLabel(controls, i) == "起始页码") ||
             (c.look == ControlLook::Label && c.label.starts_with("起始页码"))) {
             c.greyed = goes_on;
+        }
+    }
+}
+
+void GreyGridSpans(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "页面设置") {
+        return;
+    }
+    const bool none = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Option && c.label == "无网格" && c.checked;
+    });
+    constexpr std::array<std::string_view, 4> kSpans = {"每行字数", "字符跨度", "每页行数",
+                                                        "行跨度"};
+    const auto span = [&kSpans](std::string_view label) {
+        return std::any_of(kSpans.begin(), kSpans.end(),
+                           [label](std::string_view s) { return label.starts_with(s); });
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if ((c.look == ControlLook::Edit && !c.marked && span(BoxLabel(controls, i))) ||
+            (c.look == ControlLook::Label && span(c.label))) {
+            c.greyed = none;
         }
     }
 }

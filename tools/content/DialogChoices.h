@@ -24,6 +24,11 @@ void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string
 // on from the one before and the box stands greyed. Call after the check boxes show their state.
 void GreyStartNumber(std::vector<DialogControl>& controls, const std::string& title);
 
+// 页面设置's characters a line, lines a page and their spans follow the grid: with 无网格 on
+// the page has none and they stand greyed, a box the learner types in excepted. Call after the
+// options show their state.
+void GreyGridSpans(std::vector<DialogControl>& controls, const std::string& title);
+
 // The 线型 box of a dialog whose 边框 options choose its lines' kind (边框和底纹) reads the
 // kind the option on says: 双实线 under 双线, until the learner presses 单线 (1270). Call after
 // ShowChoicesAt.

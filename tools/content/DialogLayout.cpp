@@ -1272,8 +1272,10 @@ public:
         if (panel_.IsRectEmpty()) {
             return;
         }
+        // (Its foot a few pixels below the last option's label, so that the option stands
+        // inside the frame, not on its line.)
         Rect frame{std::max(held.left - 6, panel_.left + 2), held.top - 4, panel_.right - 6,
-                   held.bottom + 2};
+                   held.bottom + 6};
         const auto setting = [&frame](const DialogControl& c) {
             return c.look == ControlLook::Check && c.at.top > frame.top &&
                    c.at.bottom < frame.bottom;

@@ -23,6 +23,7 @@
 #include "tools/content/GradientTab.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/LinkDialogBody.h"
 #include "tools/content/OpenFolder.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -1480,6 +1481,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowChooserChoices(table, run, frame, dialog.controls);
     GreyEncryptionScope(dialog.controls, dialog.title);
     GreyStartNumber(dialog.controls, dialog.title);
+    GreyGridSpans(dialog.controls, dialog.title);
+    ShowLinkBody(dialog.controls, dialog.title);
     return dialog;
 }
 

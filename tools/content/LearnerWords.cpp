@@ -268,8 +268,9 @@ std::string PictureTakenWords(const std::string& words, bool again) {
     return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
 }
 
-// Which bookmark the link dialog's 书签 place takes, where its hint says it: no bookmark list
-// opens, the place takes the notice's first bookmark, which the 地址 box then shows.
+// Which bookmark the link dialog's 书签 place takes, where its hint says it: the list shows the
+// notice's bookmarks under 书签, and the place takes the first of them, which the 地址 box then
+// shows.
 std::string BookmarkTakenWords(const questions::QuestionTable& table, const TableAction& action,
                                const std::string& at) {
     const std::optional<std::string> command = DialogTitleOf(table, action.frame);
@@ -277,7 +278,7 @@ std::string BookmarkTakenWords(const questions::QuestionTable& table, const Tabl
         DialogDesignOf(*command, table.id).title != "插入超链接") {
         return {};
     }
-    return "，选用书签“" + DialogDesignOf("书签").items.front() + "”";
+    return "，选用其下的书签“" + DialogDesignOf("书签").items.front() + "”";
 }
 
 // What a press in the drop cap dialog does with the font its list picks, where its hint says

@@ -111,6 +111,18 @@ std::string WizardStepOf(const FrameScene& scene) {
     return {};
 }
 
+// The link kind 插入超链接 stands at, as its list names it: its body follows the kind chosen
+// under 链接到 (1085), empty for other dialogs.
+std::string LinkKindOf(const FrameScene& scene) {
+    std::string lists;
+    for (const DialogControl& c : scene.controls) {
+        if (scene.dialog_title == "插入超链接" && c.look == ControlLook::List) {
+            lists += c.owner + "|";
+        }
+    }
+    return lists;
+}
+
 bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -160,10 +172,12 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
                     EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
                 }
             }
-            // Another tab brings its own page to the front (the strip stays: see below).
+            // Another tab brings its own page to the front (the strip stays: see below), as
+            // another link kind its own body.
             if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]]) &&
                 FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]]) &&
-                WizardStepOf(scene) == WizardStepOf(scenes[way[i + 1]])) {
+                WizardStepOf(scene) == WizardStepOf(scenes[way[i + 1]]) &&
+                LinkKindOf(scene) == LinkKindOf(scenes[way[i + 1]])) {
                 // An entry a press adds to a list (1035's new style) is all that may come.
                 // A button the frames press at places apart stands in each frame's red box
                 // (1128's 选择图片): its move to the place pressed is no new layout.
@@ -611,9 +625,71 @@ TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
             std::any_of(scene.text.begin(), scene.text.end(),
                         [&text](const auto& line) { return line.find(text) != std::string::npos; }))
             << text << " is not the page's";
-        // (Frame 3 presses 书签.)
+        // (Frame 3 presses 书签; frame 2's 本文档中的位置 shows no 地址.)
         EXPECT_EQ(boxes["地址"], frame <= 3 ? "" : "#联系电话");
     }
+}
+
+// 插入超链接's body follows the link kind chosen under 链接到, its frame, title and buttons
+// staying put: under 本文档中的位置 (frame 2) its list shows the document's places, the
+// bookmarks under 书签, and no 地址; under 原有文件或网页 the places to browse, the bookmarks
+// under the 书签 the learner presses, so the 联系电话 its 地址 takes on the next frame is in
+// sight.
+TEST(SampleDialogs, AHyperlinkDialogsBodyFollowsTheLinkKind) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1085);
+    struct Body {
+        std::vector<std::string> entries;  // top to bottom
+        bool address = false;
+        std::vector<std::string> buttons;  // each with its place
+    };
+    const auto body_of = [](const FrameScene& scene, const std::string& list) {
+        Body body;
+        std::vector<const DialogControl*> items;
+        for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+            const DialogControl& c = scene.controls[i];
+            if (c.look == ControlLook::Item) {
+                EXPECT_EQ(c.owner, list) << Drawn(c);
+                items.push_back(&c);
+            }
+            body.address |=
+                c.look == ControlLook::Edit && content::BoxLabel(scene.controls, i) == "地址";
+            if (c.look == ControlLook::Button) {
+                body.buttons.push_back(Drawn(c));
+            }
+        }
+        std::sort(items.begin(), items.end(),
+                  [](const auto* a, const auto* b) { return a->at.top < b->at.top; });
+        for (const DialogControl* c : items) {
+            // (A bookmark stands a step in under 书签.)
+            std::string entry = c->label;
+            while (entry.starts_with("\u3000")) {
+                entry.erase(0, std::string("\u3000").size());
+            }
+            body.entries.push_back(entry);
+        }
+        return body;
+    };
+    const FrameScene in_document = content::SceneOf(table, 2);
+    const FrameScene browsed = content::SceneOf(table, 3);
+    ASSERT_EQ(in_document.dialog_title, "插入超链接");
+    ASSERT_TRUE(SameDialog(in_document, browsed));
+    const Body places = body_of(in_document, "文档中的位置");
+    const Body files = body_of(browsed, "查找范围");
+    const std::vector<std::string> document_places = {"文档顶端", "标题", "书签", "联系电话"};
+    ASSERT_GE(places.entries.size(), document_places.size());
+    EXPECT_EQ(std::vector<std::string>(places.entries.begin(),
+                                       places.entries.begin() + document_places.size()),
+              document_places);
+    EXPECT_FALSE(places.address);
+    const auto bookmarks = std::find(files.entries.begin(), files.entries.end(), "书签");
+    ASSERT_NE(bookmarks, files.entries.end());
+    ASSERT_NE(std::next(bookmarks), files.entries.end());
+    EXPECT_EQ(*std::next(bookmarks), "联系电话");
+    EXPECT_TRUE(files.address);
+    EXPECT_EQ(std::find(files.entries.begin(), files.entries.end(), "文档顶端"),
+              files.entries.end());
+    EXPECT_EQ(places.buttons, files.buttons);
 }
 
 namespace {
@@ -3396,6 +3472,9 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
             ASSERT_NE(frame, scene.controls.end()) << group << " has no frame";
             EXPECT_TRUE(Inside(first->at, frame->at) && Inside(second->at, frame->at))
                 << group << ": " << Drawn(*first) << ", " << Drawn(*second);
+            // The lower option stands clear of the frame's foot, not on its line (1225's 相对值).
+            EXPECT_LE(std::max(first->at.bottom, second->at.bottom) + 4, frame->at.bottom)
+                << group << "'s lower option stands on its frame's foot";
             for (const DialogControl& c : scene.controls) {
                 // A check box beside the pair, between them, is a setting of the group.
                 const bool setting = c.look == ControlLook::Check && c.at.left >= first->at.right &&
@@ -3707,6 +3786,40 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
                 }
             }
             EXPECT_EQ(start, 2) << "question 1062 frame " << f;
+        }
+    }
+    {
+        // 1182's grid tab opens on 无网格: the characters a line, the lines a page and their
+        // spans (boxes and labels) stand greyed, live again once another grid kind is on; the
+        // check box the learner ticks stays live.
+        const questions::QuestionTable& table = *tables.Find(1182);
+        std::vector<DialogControl> controls = content::SceneOf(table, 3).controls;
+        for (const bool none : {true, false}) {
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Option &&
+                    (c.label == "无网格" || c.label == "只指定行网格")) {
+                    c.checked = (c.label == "无网格") == none;
+                }
+            }
+            content::GreyGridSpans(controls, "页面设置");
+            int spans = 0;
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const DialogControl& c = controls[i];
+                const std::string name = c.look == ControlLook::Edit
+                                             ? content::BoxLabel(controls, i)
+                                         : c.look == ControlLook::Label ? c.label
+                                                                        : std::string();
+                for (const char* span : {"每行字数", "字符跨度", "每页行数", "行跨度"}) {
+                    if (name.starts_with(span)) {
+                        ++spans;
+                        EXPECT_EQ(c.greyed, none) << Drawn(c);
+                    }
+                }
+                if (c.label == "使用默认跨度") {
+                    EXPECT_FALSE(c.greyed);
+                }
+            }
+            EXPECT_EQ(spans, 8) << (none ? "无网格" : "只指定行网格");
         }
     }
     {
