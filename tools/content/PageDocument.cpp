@@ -25,6 +25,7 @@
 #include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
+#include "tools/content/PressBox.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/WindowLayout.h"
 #include "tools/content/WindowViews.h"
@@ -6606,7 +6607,11 @@ bool MarksBlockOfTable(const questions::QuestionTable& table, int frame, const p
         if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
             continue;
         }
-        const std::optional<plat::Rect> mark = TableMark(t, place);
+        // (The red box is the mark's part inside the place.)
+        std::optional<plat::Rect> mark = TableMark(t, place);
+        if (mark) {
+            mark = WithinPlace(*mark, place);
+        }
         return mark && (mark->left > t.at.left + 3 || mark->top > t.at.top + 3 ||
                         mark->right < t.at.right - 3 || mark->bottom < t.at.bottom - 3);
     }
