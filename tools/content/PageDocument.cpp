@@ -25,6 +25,7 @@
 #include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
+#include "tools/content/PressBox.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/WindowLayout.h"
 #include "tools/content/WindowViews.h"
@@ -1165,8 +1166,10 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words
 // under the place `r` that a hint names, whole, as high as the line, so that it cuts no
-// character and hides no half word.
-plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
+// character and hides no half word; for a press (`press`, not a drag's source) only those of
+// them inside the place.
+plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r,
+                    bool press) {
     const bool heading = line.first == 0;
     const int top = line.second - 1;
     const int bottom = line.second + (heading ? 28 : 24);
@@ -1175,7 +1178,22 @@ plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const 
         return {r.left, std::max(top, r.top), r.right, std::min(bottom, r.bottom)};
     }
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], heading);
-    return {g.lefts[words->from] - 2, top, g.lefts[words->to] + 2, bottom};
+    // Where a press's place is narrower than the words, the box holds the characters inside it
+    // whole (a press in the box is one the question takes, content::WithinPlace); a drag's box
+    // holds the words it takes.
+    std::size_t from = words->from;
+    std::size_t to = words->to;
+    while (press && from < to && g.lefts[from] - 2 < r.left - kPlaceRoom) {
+        ++from;
+    }
+    while (press && to > from && g.lefts[to] + 2 > r.right + kPlaceRoom) {
+        --to;
+    }
+    if (from == to) {
+        from = words->from;
+        to = words->to;
+    }
+    return {g.lefts[from] - 2, top, g.lefts[to] + 2, bottom};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -6495,7 +6513,7 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                        : std::optional(plat::Rect{kPageLeft + 2, line->second - 1,
                                                   kPageTextLeft - 2, line->second + 24});
         }
-        plat::Rect mark = TextMark(state, *line, r);
+        plat::Rect mark = TextMark(state, *line, r, !drag);
         // A floating bar standing just under the words: the box ends above its title bar.
         for (const plat::Rect& over : BarsOverThePage(table)) {
             if (mark.left < over.right && mark.right > over.left && mark.top < over.top &&
@@ -6606,7 +6624,11 @@ bool MarksBlockOfTable(const questions::QuestionTable& table, int frame, const p
         if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
             continue;
         }
-        const std::optional<plat::Rect> mark = TableMark(t, place);
+        // (The red box is the mark's part inside the place.)
+        std::optional<plat::Rect> mark = TableMark(t, place);
+        if (mark) {
+            mark = WithinPlace(*mark, place);
+        }
         return mark && (mark->left > t.at.left + 3 || mark->top > t.at.top + 3 ||
                         mark->right < t.at.right - 3 || mark->bottom < t.at.bottom - 3);
     }

@@ -28,6 +28,7 @@
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PressBox.h"
 #include "tools/content/TableMemo.h"
 #include "tools/content/TemplateIcons.h"
 #include "tools/content/TemplateWalks.h"
@@ -204,9 +205,25 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
                 const plat::Rect press{action.rect.left, action.rect.top, action.rect.right + 1,
                                        action.rect.bottom + 1};
                 const plat::Rect round = WithItsLabel(table, action.frame, press, true);
-                if (round != press) {
-                    mark.UnionRect(
-                        mark, {round.left - 2, round.top - 2, round.right + 2, round.bottom + 2});
+                const plat::Rect place = Outline(questions::PressPlace(action));
+                if (round.left >= place.left - kPlaceRoom + 2 &&
+                    round.right <= place.right + kPlaceRoom - 2) {
+                    if (round != press) {
+                        mark.UnionRect(mark, {round.left - 2, round.top - 2, round.right + 2,
+                                              round.bottom + 2});
+                    }
+                } else {
+                    // The place is the square alone: the box goes round the square, a press on
+                    // the label beside it being no press on the place.
+                    const plat::Point centre{(press.left + press.right) / 2,
+                                             (press.top + press.bottom) / 2};
+                    for (const DialogControl& c : DialogSceneOf(table, action.frame).controls) {
+                        if ((c.look == ControlLook::Check || c.look == ControlLook::Option) &&
+                            c.mark.PtInRect(centre)) {
+                            mark.UnionRect(mark, {c.mark.left - 2, c.mark.top - 2, c.mark.right + 2,
+                                                  c.mark.bottom + 2});
+                        }
+                    }
                 }
                 // A button the frame draws partly off the place pressed (1128's 选择图片,
                 // standing still between its two presses, which lie apart): the box holds the
@@ -227,7 +244,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
                 on_bar.Width() >= 12) {
                 mark = on_bar;
             }
-            return mark;
+            return WithinPlace(mark, Outline(questions::PressPlace(action)));
         }
         case ActionKind::Drop:
             return PageMarkOf(table, action).value_or(DropMark(table, action, action.rect));

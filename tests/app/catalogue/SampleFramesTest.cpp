@@ -41,6 +41,7 @@
 #include "tools/content/PageDocument.h"
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
+#include "tools/content/PressBox.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TaskGoals.h"
@@ -4753,8 +4754,16 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     columns.insert(c);
                     rows.insert(k);
                 }
-                EXPECT_FALSE(rows.size() == 1 && columns.size() > 1 &&
-                             columns.size() + 1 != table_at->xs.size())
+                // (A row reaching past the place has its cells inside the place marked: a press
+                // in the box counts, content::WithinPlace.)
+                std::size_t in_place = 0;
+                for (std::size_t c = 0; c + 1 < table_at->xs.size(); ++c) {
+                    in_place += table_at->xs[c] >= r.left - content::kPlaceRoom &&
+                                        table_at->xs[c + 1] < r.right + content::kPlaceRoom
+                                    ? 1
+                                    : 0;
+                }
+                EXPECT_FALSE(rows.size() == 1 && columns.size() > 1 && columns.size() != in_place)
                     << where << ": the " << what << "'s box " << box_at << " covers "
                     << columns.size() << " of its row's " << table_at->xs.size() - 1 << " cells";
                 // (A right press that cuts or copies the cells selected has its box round what
@@ -5029,6 +5038,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                                        std::to_string(box->bottom);
             if (graphic) {
                 ++on_graphics;
+                // (Its part inside the place, where it reaches past: a press in the box counts.)
+                graphic = content::WithinPlace(*graphic, place);
                 EXPECT_TRUE(std::abs(box->left - graphic->left) <= 1 &&
                             std::abs(box->right - graphic->right) <= 1 &&
                             std::abs(box->top - graphic->top) <= 1 &&
@@ -5065,8 +5076,12 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             // the words (1238's cut through the foot of 查找与替换). (The heading's larger type
             // stands where it stands; a bar floating by the words is no words.)
             const bool heading = box->top < tops[1].second - 2;
-            if (place.Height() >= 16 && !heading && scene.window.toolbars.empty() &&
-                scene.buttons.empty()) {
+            // Where the place is narrower or lower than the words, the box stands on its edge and
+            // cuts them there (content::WithinPlace): a press in the box counts.
+            const bool cut_above = box->top == place.top;
+            const bool cut_below = box->bottom == place.bottom;
+            if (place.Height() >= 16 && !cut_above && !cut_below && !heading &&
+                scene.window.toolbars.empty() && scene.buttons.empty()) {
                 if (frames.empty()) {
                     frames = FramesOf(sample, id);
                 }
@@ -5099,8 +5114,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 // a strip of it (1201's place lay mostly between lines 13 and 14, its box a
                 // 9-pixel bar over the top of 讲师).
                 EXPECT_GE(box->Height(), 12) << where << ": the box is a strip over line " << i + 1;
-                EXPECT_TRUE(box->top <= top + content::kPageInkTop &&
-                            box->bottom >= top + content::kPageInkBottom)
+                EXPECT_TRUE((box->top <= top + content::kPageInkTop || cut_above) &&
+                            (box->bottom >= top + content::kPageInkBottom || cut_below))
                     << where << ": the box " << box->top << "-" << box->bottom
                     << " leaves out part of the words of line " << i + 1 << " ("
                     << top + content::kPageInkTop << "-" << top + content::kPageInkBottom << ")";
@@ -5115,7 +5130,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                                     return box->bottom < b.top && b.top < top + high &&
                                            box->right > b.left && box->left < b.right;
                                 });
-                EXPECT_GE(box->Height(), over_bar ? 12 : high)
+                EXPECT_GE(box->Height(), over_bar || cut_above || cut_below ? 12 : high)
                     << where << ": the box is lower than the line";
                 const content::PageGlyphs g = content::PageGlyphsOf(lines[i], i == 0);
                 std::string covered;
@@ -5125,7 +5140,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                     if (common <= 2 || content::PageBlank(g.chars[k])) {
                         continue;
                     }
-                    EXPECT_TRUE(g.lefts[k] >= box->left - 2 && g.lefts[k + 1] <= box->right + 2)
+                    EXPECT_TRUE((g.lefts[k] >= box->left - 2 || box->left == place.left) &&
+                                (g.lefts[k + 1] <= box->right + 2 || box->right == place.right))
                         << where << ": the box " << box->left << "-" << box->right << " cuts \""
                         << g.chars[k] << "\" (" << g.lefts[k] << "-" << g.lefts[k + 1]
                         << ") of line " << i + 1;
