@@ -264,10 +264,14 @@ void TableQuestion::OnFrameRightPress() {
         (demo && Globals::s_bDemoRunning.load() == 0)) {
         return;
     }
+    // The command counts for a row on the place the press was taken on: the press itself may
+    // lie in the red box round that place rather than in it (`FirstHit`).
     const questions::Point pt{p->x, p->y};
+    const questions::HitRect taken = questions::PressPlace(*hit);
     for (const TableAction& action : m_table.actions) {
+        const questions::HitRect place = questions::PressPlace(action);
         if (action.frame == frame && action.kind == ActionKind::RightPress &&
-            action.context_menu == menu_id && questions::PressPlace(action).Contains(pt) &&
+            action.context_menu == menu_id && (place.Contains(pt) || place == taken) &&
             action.command == chosen && Holds(action.condition)) {
             Accept(action);
             return;

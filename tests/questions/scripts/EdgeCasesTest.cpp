@@ -37,14 +37,14 @@ TEST_F(EdgeCases, RectanglesIncludeBothEdgesAndNothingBeyond) {
 }
 
 TEST_F(EdgeCases, APressInARedBoxCountsAsAPressOnThePlaceItMarks) {
-    // The red box takes in the whole word, row or graphic its place is part of: 1145 frame 1's
-    // place is x 470-489, y 102-119 on 培 of 培训, its box round both characters; 1169 frame 2's
-    // place is x 274-668, y 363-398, its box round the whole row from x 100.
+    // The red box stands within its place, a few pixels of room round it: 1145 frame 1's place is
+    // x 470-489, y 102-119 on 培 of 培训, its box the place; 1169 frame 2's place is x 274-668,
+    // y 363-398, its box x 274-669, y 363-399 (the cells inside the place, not the row from 100).
     struct Case {
         int id, frame, x, y;
         bool accepted;
-    } cases[] = {{1145, 1, 480, 110, true},  {1145, 1, 494, 110, true},  {1145, 1, 480, 128, true},
-                 {1145, 1, 505, 110, false}, {1145, 1, 480, 140, false}, {1169, 2, 150, 380, true},
+    } cases[] = {{1145, 1, 480, 110, true},  {1145, 1, 489, 119, true}, {1145, 1, 494, 110, false},
+                 {1145, 1, 480, 128, false}, {1169, 2, 400, 399, true}, {1169, 2, 150, 380, false},
                  {1169, 2, 90, 380, false}};
     for (const Case& c : cases) {
         ASSERT_NE(Open(c.id), nullptr);
@@ -54,6 +54,17 @@ TEST_F(EdgeCases, APressInARedBoxCountsAsAPressOnThePlaceItMarks) {
         EXPECT_EQ(CurFrame(), c.accepted ? c.frame + 1 : c.frame)
             << c.id << ": " << c.x << "," << c.y;
     }
+}
+
+TEST_F(EdgeCases, ARightPressInARedBoxTakesTheCommandOfThePlaceItMarks) {
+    // 1169 frame 1: right press x 274-669, y 294-330, menu 276: 33806 复制行; its box reaches a
+    // line lower, to y 331. The menu opened there takes the command as one from the place.
+    ASSERT_NE(Open(1169), nullptr);
+    desk.advance(1000);
+    desk.answer_menu(33806);
+    desk.right_click(Screen(400, 331));
+    EXPECT_EQ(desk.menus().size(), 1u);
+    EXPECT_EQ(CurFrame(), 2);
 }
 
 TEST_F(EdgeCases, APressOnAMenuTitleIsTakenOnTheTitleAsTheBarDrawsIt) {
