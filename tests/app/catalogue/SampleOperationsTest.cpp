@@ -867,7 +867,8 @@ TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
                 scene.emplace(row.frame, content::SceneOf(table, row.frame));
             }
             for (const content::DialogControl& c : scene->second.controls) {
-                const bool square = c.look == ControlLook::Option || c.look == ControlLook::Check;
+                const bool square =
+                    c.look == content::ControlLook::Option || c.look == content::ControlLook::Check;
                 if (!square || c.mark.Width() > 26 || !c.at.PtInRect(centre)) {
                     continue;
                 }
