@@ -323,6 +323,15 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
 
 namespace {
 
+// Whether the dialog's option button or check box labelled `label` is on: the choice that greys
+// the settings it leaves without effect.
+bool ChoiceOn(const std::vector<DialogControl>& controls, ControlLook look,
+              std::string_view label) {
+    return std::any_of(controls.begin(), controls.end(), [look, label](const DialogControl& c) {
+        return c.look == look && c.label == label && c.checked;
+    });
+}
+
 // A line's kind chosen in the 线型 list (方点, 短划线, ...) is what the 虚实 box beside it then
 // reads; with 无线条 the line has no dash to show: the box stands greyed on what it read, its
 // label greyed with it (a drop-down never shows empty). The line's 颜色 box above it greys with
@@ -378,9 +387,7 @@ void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string
     if (title != "文件加密") {
         return;
     }
-    const bool plain = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
-        return c.look == ControlLook::Option && c.label == "不加密" && c.checked;
-    });
+    const bool plain = ChoiceOn(controls, ControlLook::Option, "不加密");
     for (DialogControl& c : controls) {
         if ((c.look == ControlLook::Option &&
              (c.label == "仅对本文档加密" || c.label == "对以后的新文档加密")) ||
@@ -394,9 +401,7 @@ void GreyStartNumber(std::vector<DialogControl>& controls, const std::string& ti
     if (title != "页码") {
         return;
     }
-    const bool goes_on = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
-        return c.look == ControlLook::Check && c.label == "续前节" && c.checked;
-    });
+    const bool goes_on = ChoiceOn(controls, ControlLook::Check, "续前节");
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
         if ((c.look == ControlLook::Edit && BoxLabel(controls, i) == "起始页码") ||
@@ -410,9 +415,7 @@ void GreyGridSpans(std::vector<DialogControl>& controls, const std::string& titl
     if (title != "页面设置") {
         return;
     }
-    const bool none = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
-        return c.look == ControlLook::Option && c.label == "无网格" && c.checked;
-    });
+    const bool none = ChoiceOn(controls, ControlLook::Option, "无网格");
     constexpr std::array<std::string_view, 4> kSpans = {"每行字数", "字符跨度", "每页行数",
                                                         "行跨度"};
     const auto span = [&kSpans](std::string_view label) {
