@@ -841,8 +841,6 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
     q.id = walk.id;
     q.width = kWriterWidth;
     q.height = kWriterHeight;
-    const std::vector<std::string> fields = Fields(walk);
-    const std::vector<std::string> values = Values(walk);
     const int frames = Frames(walk);
     for (int n = 1; n <= frames; ++n) {
         std::string hint;
