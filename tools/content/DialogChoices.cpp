@@ -321,16 +321,14 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
     }
 }
 
-namespace {
-
-// Whether the dialog's option button or check box labelled `label` is on: the choice that greys
-// the settings it leaves without effect.
 bool ChoiceOn(const std::vector<DialogControl>& controls, ControlLook look,
               std::string_view label) {
     return std::any_of(controls.begin(), controls.end(), [look, label](const DialogControl& c) {
         return c.look == look && c.label == label && c.checked;
     });
 }
+
+namespace {
 
 // A line's kind chosen in the 线型 list (方点, 短划线, ...) is what the 虚实 box beside it then
 // reads; with 无线条 the line has no dash to show: the box stands greyed on what it read, its

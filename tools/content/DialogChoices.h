@@ -16,6 +16,10 @@
 
 namespace content {
 
+// Whether the dialog's option button or check box (`look`) labelled `label` is on: the choice
+// that greys the settings it leaves without effect, or picks the body a dialog shows.
+bool ChoiceOn(const std::vector<DialogControl>& controls, ControlLook look, std::string_view label);
+
 // 文件加密's scope (仅对本文档加密, 对以后的新文档加密 and their label) applies to a document
 // encrypted only: with 不加密 on it stands greyed. Call after the options show their state.
 void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string& title);

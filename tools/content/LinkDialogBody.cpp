@@ -18,12 +18,6 @@ constexpr const char* kInDocument = "文档中的位置";
 // A bookmark stands under 书签, one step in.
 constexpr const char* kUnder = "　";
 
-bool Chosen(const std::vector<DialogControl>& controls, const std::string& option) {
-    return std::any_of(controls.begin(), controls.end(), [&option](const DialogControl& c) {
-        return c.look == ControlLook::Option && c.label == option && c.checked;
-    });
-}
-
 }  // namespace
 
 void ShowLinkBody(std::vector<DialogControl>& controls, const std::string& title) {
@@ -46,7 +40,7 @@ void ShowLinkBody(std::vector<DialogControl>& controls, const std::string& title
     if (bookmark_row == rows.end()) {
         return;
     }
-    const bool in_document = Chosen(controls, "本文档中的位置");
+    const bool in_document = ChoiceOn(controls, ControlLook::Option, "本文档中的位置");
     std::vector<std::string> entries;
     if (in_document) {
         entries = {"文档顶端", "标题", "书签"};
