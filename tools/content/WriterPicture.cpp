@@ -1141,17 +1141,21 @@ void LandscapeIn(Canvas& c, const Rect& r, const Landscape& look) {
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
 // page's backdrop shows, in its full colours or washed out, as large as its 缩放 makes it (100:
 // the size that fits the preview), in the middle of the preview and cut to it.
-void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
-    const Rect room{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    const int scale = std::clamp(shown.scale, 10, 500);
-    const int w = room.Width() * scale / 100;
-    const int h = room.Height() * scale / 100;
+// The landscape at `scale` percent of `room`'s size, centred in it and cut to it: the preview's
+// picture and the page's background scaled alike.
+void ScaledLandscapeIn(Canvas& c, const Rect& room, int scale, const Landscape& look) {
+    const int w = room.Width() * std::clamp(scale, 10, 500) / 100;
+    const int h = room.Height() * std::clamp(scale, 10, 500) / 100;
     const plat::Point mid{(room.left + room.right) / 2, (room.top + room.bottom) / 2};
-    const Rect r{mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h};
     const plat::gfx::Region clip = c.GetClipRegion();
     c.IntersectClipRect(room);
-    LandscapeIn(c, r, LandscapeOf(shown.chosen > 1, shown.washed));
+    LandscapeIn(c, {mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h}, look);
     c.SelectClipRegion(clip);
+}
+
+void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
+    ScaledLandscapeIn(c, {at.left + 4, at.top + 4, at.right - 4, at.bottom - 4}, shown.scale,
+                      LandscapeOf(shown.chosen > 1, shown.washed));
 }
 
 }  // namespace
@@ -1357,15 +1361,8 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     } else if (scale != 100) {
         // Scaled by the dialog's 缩放, the picture stands in the page's middle on its white,
         // drawn as the preview draws it at that scale (cut to the page where it is larger).
-        const int w = page.Width() * std::clamp(scale, 10, 500) / 100;
-        const int h = page.Height() * std::clamp(scale, 10, 500) / 100;
-        const plat::Point mid{(page.left + page.right) / 2, (page.top + page.bottom) / 2};
         c.FillRect(page, kWhite);
-        const plat::gfx::Region clip = c.GetClipRegion();
-        c.IntersectClipRect(page);
-        LandscapeIn(c, {mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h},
-                    LandscapeOf(again, true));
-        c.SelectClipRegion(clip);
+        ScaledLandscapeIn(c, page, scale, LandscapeOf(again, true));
     } else {
         // A pale landscape under the text: sky, two hills, the sun; the evening one where the
         // picture was chosen after another (`again`), as the dialog's preview showed it.
